@@ -1,0 +1,141 @@
+#include "engine/core/Engine.h"
+
+#include "engine/core/ComponentHooks.h"
+#include "engine/platform/SettingsFile.h"
+
+namespace Baizora {
+
+Engine::Engine(EngineConfig config, ComponentRegistry registry)
+    : m_config(std::move(config)),
+      m_registry(std::move(registry)),
+      m_random(m_config.seed),
+      m_loader(m_config.contentDir, m_registry, m_store, *this) {
+    m_log.setEcho(m_config.logToStderr);
+    m_settings = std::make_unique<SettingsFile>(
+        m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
+    m_time.m_fixedDeltaTime = m_config.fixedDeltaTime;
+}
+
+Engine::~Engine() {
+    // Every component is disabled and destroyed, so nothing stays subscribed anywhere.
+    m_routines.clear();
+    for (auto& o : m_store.objects()) m_store.requestDestroy(*o);
+    m_store.flushDestroyed();
+}
+
+void Engine::reportContentError(const ContentError& error) {
+    m_log.debug(error.message());
+    if (!m_contentError) m_contentError = error;
+}
+
+void Engine::frame(float realSeconds) {
+    // 1. Clock.
+    const float scaled = realSeconds * m_time.m_timeScale;
+    m_time.m_unscaledDeltaTime = realSeconds;
+    m_time.m_deltaTime = scaled;
+    m_time.m_realTime += realSeconds;
+    m_time.m_time += scaled;
+    ++m_time.m_frameCount;
+    for (auto* s : m_systems) s->beginFrame();
+
+    // 2. First frames.
+    {
+        auto list = m_store.components();
+        for (auto& c : *list)
+            if (c->isActiveAndEnabled() && !ComponentHooks::hasStarted(*c)) {
+                ComponentHooks::markStarted(*c);
+                ComponentHooks::start(*c);
+            }
+    }
+
+    // 3. Fixed physics steps. The step length is fixed; the time scale decides how many fit.
+    const double step = m_time.m_fixedDeltaTime;
+    m_physicsDebt += scaled;
+    int steps = 0;
+    while (m_physicsDebt + 1e-9 >= step && steps < m_config.maxStepsPerFrame) {
+        m_physicsDebt -= step;
+        ++steps;
+        forEachStarted([](Component& c) { ComponentHooks::fixedUpdate(c); });
+        for (auto* s : m_systems) s->physicsStep(static_cast<float>(step));
+    }
+    if (steps == m_config.maxStepsPerFrame) m_physicsDebt = 0.0;
+
+    // 4. Pointer events.
+    for (auto* s : m_systems) s->pointerPhase();
+
+    // 5. Updates.
+    forEachStarted([](Component& c) { ComponentHooks::update(c); });
+
+    // 6. Routines, then tweens.
+    m_routines.resume(m_time.m_time, m_time.m_frameCount);
+    m_tweens.advance(scaled, realSeconds);
+
+    // 7. Late updates.
+    forEachStarted([](Component& c) { ComponentHooks::lateUpdate(c); });
+
+    // 8. GUI.
+    forEachStarted([](Component& c) { ComponentHooks::onGui(c); });
+
+    // 9. Rendering.
+    for (auto* s : m_systems) s->renderPhase();
+
+    // 10. End of frame.
+    m_store.flushDestroyed();
+    if (m_pendingScene) {
+        const int index = *m_pendingScene;
+        m_pendingScene.reset();
+        loadSceneNow(index);
+    }
+}
+
+void Engine::runFrames(int count, float realSeconds) {
+    for (int i = 0; i < count; ++i) frame(realSeconds);
+}
+
+std::optional<ContentError> Engine::loadSceneNow(int index) {
+    m_store.clearForSceneLoad();
+    m_tweens.clear();
+    for (auto* s : m_systems) s->sceneCleared();
+    m_sceneIndex = index;
+    auto result = m_loader.loadScene(index);
+    if (auto* err = std::get_if<ContentError>(&result)) {
+        reportContentError(*err);
+        return *err;
+    }
+    return std::nullopt;
+}
+
+Ref<GameObject> Engine::createObject(std::string name, Transform* parent) {
+    return m_store.create(*this, std::move(name), parent);
+}
+
+Ref<GameObject> Engine::instantiate(std::string_view templateName, glm::vec3 position, glm::quat rotation) {
+    auto result = m_loader.instantiate(templateName, position, rotation);
+    if (auto* err = std::get_if<ContentError>(&result)) {
+        reportContentError(*err);
+        return {};
+    }
+    return std::get<std::shared_ptr<GameObject>>(result);
+}
+
+void Engine::destroy(GameObject& object) { m_store.requestDestroy(object); }
+
+void Engine::keepAcrossLoads(GameObject& object) {
+    Transform* root = &object.transform();
+    while (root->parent()) root = root->parent();
+    m_store.keep(root->gameObject());
+}
+
+Ref<GameObject> Engine::find(std::string_view nameOrPath) const { return m_store.find(nameOrPath); }
+
+void Engine::forEachActiveComponent(const std::function<void(const std::shared_ptr<Component>&)>& visit) const {
+    for (auto& o : m_store.objects())
+        if (o->activeInHierarchy())
+            for (auto& c : o->components()) visit(c);
+}
+
+void Engine::startRoutine(Component& owner, Routine routine) {
+    m_routines.start(owner, std::move(routine), m_time.m_time, m_time.m_frameCount);
+}
+
+}  // namespace Baizora

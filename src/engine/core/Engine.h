@@ -1,0 +1,130 @@
+#pragma once
+// The engine under the game: owns the scene, the services of World, and drives the frame.
+//
+// One frame, in this order (frame()):
+//   1. Clock: the frame's real and scaled time; game time advances by the scaled time.
+//   2. start() of every running component that has not started yet (this includes objects
+//      instantiated during the previous frame). The per-frame hooks below run only for components
+//      that have started.
+//   3. Physics, once for every fixed step that fits into the scaled time accumulated so far:
+//        a. fixedUpdate() of every running component,
+//        b. the physics world advances one step,
+//        c. collision contacts that began in that step, then trigger entries.
+//   4. Pointer press, drag and release over colliders.
+//   5. update() of every running component.
+//   6. Timed routines whose wait has run out resume; then tweens advance.
+//   7. lateUpdate() of every running component.
+//   8. GUI pass: onGui() of every running component.
+//   9. Rendering (in a window only).
+//  10. End of frame: objects whose destruction was requested are disabled, destroyed and removed;
+//      then a requested scene load replaces every object not kept across loads.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ComponentHooks.h"
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/ContentLoader.h"
+#include "engine/core/LoggingAdverts.h"
+#include "engine/core/ObjectStore.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/TweenRunner.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+// A part of the engine that runs inside the frame: physics, input, rendering. Each hook is called at
+// its place in the frame order above.
+class EngineSystem {
+public:
+    virtual ~EngineSystem() = default;
+    virtual void beginFrame() {}                 // before step 2
+    virtual void physicsStep(float /*seconds*/) {}  // step 3b, then it reports 3c
+    virtual void pointerPhase() {}               // step 4
+    virtual void renderPhase() {}                // step 9
+    virtual void sceneCleared() {}               // after a scene load removed its objects
+};
+
+struct EngineConfig {
+    std::filesystem::path contentDir = BAIZORA_DEFAULT_CONTENT_DIR;
+    std::filesystem::path settingsFile;  // empty: the default place (see SettingsFile)
+    std::uint64_t seed = 1;
+    bool logToStderr = true;
+    float fixedDeltaTime = 1.0f / 240.0f;
+    int maxStepsPerFrame = 12;  // beyond this a slow frame slows the game instead of spiralling
+};
+
+class Engine final : public World {
+public:
+    Engine(EngineConfig config, ComponentRegistry registry);
+    ~Engine() override;
+
+    // Runs one frame of `realSeconds` of unscaled time (see the order above).
+    void frame(float realSeconds);
+    void runFrames(int count, float realSeconds);
+    // Loads a scene immediately (outside a frame); the same as a requested load at the end of a frame.
+    std::optional<ContentError> loadSceneNow(int index);
+
+    // The first content error met while loading or instantiating; the program should exit with it.
+    const std::optional<ContentError>& contentError() const { return m_contentError; }
+    void addSystem(EngineSystem& system) { m_systems.push_back(&system); }
+    ObjectStore& store() { return m_store; }
+    ContentLoader& loader() { return m_loader; }
+    const RoutineScheduler& routines() const { return m_routines; }
+
+    // World
+    Ref<GameObject> createObject(std::string name, Transform* parent = nullptr) override;
+    Ref<GameObject> instantiate(std::string_view templateName, glm::vec3 position = {},
+                                glm::quat rotation = {1, 0, 0, 0}) override;
+    void destroy(GameObject& object) override;
+    void keepAcrossLoads(GameObject& object) override;
+    Ref<GameObject> find(std::string_view nameOrPath) const override;
+    void forEachActiveComponent(const std::function<void(const std::shared_ptr<Component>&)>& visit) const override;
+    void loadScene(int index) override { m_pendingScene = index; }
+    int sceneIndex() const override { return m_sceneIndex; }
+    Time& time() override { return m_time; }
+    void startRoutine(Component& owner, Routine routine) override;
+    Tweens& tweens() override { return m_tweens; }
+    Settings& settings() override { return *m_settings; }
+    Random& random() override { return m_random; }
+    Log& log() override { return m_log; }
+    Adverts& adverts() override { return m_adverts; }
+
+    // Calls `hook` on every running component that has had its first frame, in creation order,
+    // skipping any that stop running before their turn comes.
+    template <class Hook>
+    void forEachStarted(Hook&& hook) {
+        auto list = m_store.components();
+        for (auto& c : *list)
+            if (c->isActiveAndEnabled() && ComponentHooks::hasStarted(*c)) hook(*c);
+    }
+
+protected:
+    void componentAttached() override { m_store.componentsChanged(); }
+
+private:
+    void reportContentError(const ContentError& error);
+
+    EngineConfig m_config;
+    ComponentRegistry m_registry;
+    Log m_log;
+    LoggingAdverts m_adverts{m_log};
+    Random m_random;
+    std::unique_ptr<Settings> m_settings;
+    Time m_time;
+    ObjectStore m_store;
+    ContentLoader m_loader;
+    RoutineScheduler m_routines;
+    TweenRunner m_tweens;
+    std::vector<EngineSystem*> m_systems;
+    std::optional<ContentError> m_contentError;
+    std::optional<int> m_pendingScene;
+    int m_sceneIndex = -1;
+    double m_physicsDebt = 0.0;
+};
+
+}  // namespace Baizora

@@ -1,0 +1,43 @@
+#pragma once
+// Owns every scene object in creation order, defers their destruction to the end of the frame and
+// keeps the list of components the frame loop walks.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "host/GameObject.h"
+
+namespace Baizora {
+
+class ObjectStore {
+public:
+    using ComponentList = std::vector<std::shared_ptr<Component>>;
+
+    std::shared_ptr<GameObject> create(World& world, std::string name, Transform* parent);
+    void requestDestroy(GameObject& object);
+    // Disables, destroys and removes every object whose destruction was requested.
+    void flushDestroyed();
+    // Destroys every object except the roots marked to survive (and their children).
+    void clearForSceneLoad();
+    void keep(GameObject& root);
+    // Removes objects that never woke (a load that failed), at once and without lifecycle calls.
+    void discard(const std::vector<std::shared_ptr<GameObject>>& objects);
+
+    std::shared_ptr<GameObject> find(std::string_view nameOrPath) const;
+    const std::vector<std::shared_ptr<GameObject>>& objects() const { return m_objects; }
+
+    // Every component of every object, in creation order. The snapshot stays valid while the scene
+    // changes; the next call sees the change.
+    std::shared_ptr<const ComponentList> components();
+    void componentsChanged() { m_componentsDirty = true; }
+
+private:
+    void markSubtree(GameObject& object);
+    std::vector<std::shared_ptr<GameObject>> m_objects;
+    std::vector<const GameObject*> m_kept;
+    std::shared_ptr<const ComponentList> m_components = std::make_shared<ComponentList>();
+    bool m_componentsDirty = false;
+    bool m_destroyPending = false;
+};
+
+}  // namespace Baizora

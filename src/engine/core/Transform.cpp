@@ -1,0 +1,115 @@
+#include "host/Transform.h"
+
+#include <algorithm>
+#include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include "host/GameObject.h"
+
+namespace Baizora {
+
+void Transform::setLocalPosition(glm::vec3 p) {
+    m_localPosition = p;
+    touched();
+}
+
+void Transform::setLocalRotation(glm::quat q) {
+    m_localRotation = glm::normalize(q);
+    touched();
+}
+
+void Transform::setLocalScale(glm::vec3 s) {
+    m_localScale = s;
+    touched();
+}
+
+glm::mat4 Transform::localToWorld() const {
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
+                      glm::scale(glm::mat4(1.0f), m_localScale);
+    return m_parent ? m_parent->localToWorld() * local : local;
+}
+
+glm::vec3 Transform::position() const {
+    return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
+}
+
+void Transform::setPosition(glm::vec3 world) {
+    setLocalPosition(m_parent ? m_parent->inverseTransformPoint(world) : world);
+}
+
+glm::quat Transform::rotation() const {
+    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+}
+
+void Transform::setRotation(glm::quat world) {
+    setLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * world : world);
+}
+
+void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
+    setPosition(p);
+    setRotation(q);
+}
+
+glm::vec3 Transform::forward() const { return glm::normalize(rotation() * glm::vec3(0, 0, 1)); }
+glm::vec3 Transform::up() const { return glm::normalize(rotation() * glm::vec3(0, 1, 0)); }
+glm::vec3 Transform::right() const { return glm::normalize(rotation() * glm::vec3(1, 0, 0)); }
+
+glm::quat Transform::fromEuler(glm::vec3 degrees) {
+    const glm::vec3 r = glm::radians(degrees);
+    return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+           glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+}
+
+void Transform::rotate(glm::vec3 eulerDegrees) { setLocalRotation(m_localRotation * fromEuler(eulerDegrees)); }
+
+void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
+    glm::vec3 dir = target - position();
+    if (glm::length(dir) < 1e-6f) return;
+    dir = glm::normalize(dir);
+    glm::vec3 up = worldUp;
+    if (glm::length(glm::cross(dir, up)) < 1e-6f) up = std::abs(dir.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
+    // quatLookAtLH maps +z to dir, matching our forward axis.
+    setRotation(glm::quatLookAtLH(dir, up));
+}
+
+glm::vec3 Transform::transformPoint(glm::vec3 local) const {
+    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
+    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+}
+
+void Transform::setParent(Transform* parent, bool keepWorld) {
+    if (parent == m_parent) return;
+    for (Transform* p = parent; p; p = p->m_parent)
+        if (p == this) return;  // would make a cycle
+    const glm::vec3 worldPos = position();
+    const glm::quat worldRot = rotation();
+    if (m_parent) std::erase(m_parent->m_children, this);
+    m_parent = parent;
+    if (m_parent) m_parent->m_children.push_back(this);
+    if (keepWorld) {
+        setPosition(worldPos);
+        setRotation(worldRot);
+    }
+    touched();
+    m_owner.refreshActivation();
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const auto slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (Transform* child : m_children) {
+        if (child->gameObject().name() != head) continue;
+        if (slash == std::string_view::npos) return child;
+        if (Transform* found = child->find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+unsigned Transform::version() const { return m_parent ? m_version + m_parent->version() : m_version; }
+
+}  // namespace Baizora

@@ -1,0 +1,42 @@
+#pragma once
+// The settings store kept in a JSON file. Every write is atomic (temporary file, flush, rename);
+// a damaged or unreadable file is reported once and read as empty, and is left alone until a value
+// is set.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <variant>
+
+#include "host/Log.h"
+#include "host/Settings.h"
+
+namespace Baizora {
+
+class SettingsFile final : public Settings {
+public:
+    // Reads the file at once; `log` receives the one line about a damaged or unwritable file.
+    SettingsFile(std::filesystem::path file, Log& log);
+
+    // $BAIZORA_CONFIG_DIR, else $XDG_CONFIG_HOME/baizora, else ~/.config/baizora; then settings.json.
+    static std::filesystem::path defaultPath();
+
+    int getInt(std::string_view key, int fallback = 0) const override;
+    float getFloat(std::string_view key, float fallback = 0.0f) const override;
+    bool has(std::string_view key) const override;
+    void setInt(std::string_view key, int value) override;
+    void setFloat(std::string_view key, float value) override;
+
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    using Value = std::variant<int, float>;
+    void load();
+    void save();
+
+    std::filesystem::path m_path;
+    Log& m_log;
+    std::map<std::string, Value, std::less<>> m_values;
+    bool m_reportedWriteFailure = false;
+};
+
+}  // namespace Baizora

@@ -1,0 +1,79 @@
+#pragma once
+// Base of every behaviour attached to a scene object. The engine calls the lifecycle hooks below;
+// the order within one frame is written down in engine/core/FrameLoop.h.
+#include <memory>
+#include <string_view>
+
+#include "host/Collision.h"
+#include "host/Ref.h"
+#include "host/Routine.h"
+
+namespace Baizora {
+
+class GameObject;
+class Transform;
+class World;
+class FieldVisitor;
+class ComponentHooks;
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    GameObject& gameObject() const { return *m_object; }
+    Transform& transform() const;
+    World& world() const;
+
+    // The component's own flag; it runs only while this is set and its object is active in the hierarchy.
+    bool enabled() const { return m_enabled; }
+    void setEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Starts a timed routine owned by this component; it ends with the component's object.
+    void startRoutine(Routine routine);
+
+    // Configurable fields, for scene and template files. Call the base class's version first.
+    virtual void visitFields(FieldVisitor&) {}
+
+    // A weak handle to this component, as type T (empty if it is not a T).
+    template <class T = Component>
+    Ref<T> ref() {
+        return Ref<T>(std::weak_ptr<T>(std::dynamic_pointer_cast<T>(shared_from_this())));
+    }
+
+protected:
+    // Once, when the object is first active in the hierarchy (at creation for an active object).
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    // Once, before the first update after the component was enabled.
+    virtual void start() {}
+    virtual void update() {}
+    // Every fixed physics step, before the physics world advances.
+    virtual void fixedUpdate() {}
+    // After every component's update and after timed routines have resumed.
+    virtual void lateUpdate() {}
+    virtual void onCollisionEnter(const Collision&) {}
+    virtual void onTriggerEnter(const Collision&) {}
+    virtual void onPointerDown(const PointerEvent&) {}
+    virtual void onPointerDrag(const PointerEvent&) {}
+    virtual void onPointerUp(const PointerEvent&) {}
+    virtual void onGui() {}
+    // Just before the object is removed (after onDisable).
+    virtual void onDestroy() {}
+
+private:
+    friend class ComponentHooks;
+    friend class GameObject;
+
+    GameObject* m_object = nullptr;
+    bool m_enabled = true;
+    bool m_awake = false;
+    bool m_started = false;
+    bool m_running = false;  // onEnable has been called and onDisable not since
+};
+
+}  // namespace Baizora

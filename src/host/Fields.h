@@ -1,0 +1,91 @@
+#pragma once
+// Configurable fields of a component, declared once in its visitFields(). Scene and template
+// loading, defaults (whatever the constructor set) and load errors all come from that one list.
+#include <functional>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "host/Ref.h"
+
+namespace Baizora {
+
+class GameObject;
+class Component;
+
+// Bounds a numeric field must lie within; values outside fail the load.
+struct Bounds {
+    double min = -std::numeric_limits<double>::infinity();
+    double max = std::numeric_limits<double>::infinity();
+    bool minExclusive = false;  // the value must be greater than min, not equal to it
+
+    static Bounds atLeast(double v) { return {v, std::numeric_limits<double>::infinity(), false}; }
+    static Bounds above(double v) { return {v, std::numeric_limits<double>::infinity(), true}; }
+    bool contains(double v) const { return (minExclusive ? v > min : v >= min) && v <= max; }
+};
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+
+    virtual void field(std::string_view name, bool& value) = 0;
+    virtual void field(std::string_view name, int& value, Bounds bounds = {}) = 0;
+    virtual void field(std::string_view name, float& value, Bounds bounds = {}) = 0;
+    virtual void field(std::string_view name, std::string& value) = 0;
+    virtual void field(std::string_view name, glm::vec2& value) = 0;
+    // Each component is checked against the bounds.
+    virtual void field(std::string_view name, glm::vec3& value, Bounds bounds = {}) = 0;
+    virtual void field(std::string_view name, glm::vec4& value) = 0;
+
+    // An enumeration stored as its integer value.
+    template <class E>
+        requires std::is_enum_v<E>
+    void field(std::string_view name, E& value, int count) {
+        int raw = static_cast<int>(value);
+        field(name, raw, Bounds{0, static_cast<double>(count - 1)});
+        value = static_cast<E>(raw);
+    }
+
+    // A reference to another scene object, written as its name or slash path in the same file.
+    void field(std::string_view name, Ref<GameObject>& ref) {
+        reference(name, "object", [&ref](GameObject& target) {
+            ref = objectRef(target);
+            return true;
+        });
+    }
+    // A reference to a component of type T on another scene object.
+    template <class T>
+        requires std::is_base_of_v<Component, T>
+    void field(std::string_view name, Ref<T>& ref) {
+        reference(name, "component", [&ref](GameObject& target) {
+            ref = componentRef<T>(target);
+            return static_cast<bool>(ref);
+        });
+    }
+
+protected:
+    // `bind` is called once the target is known; it returns false when the target lacks what is needed.
+    virtual void reference(std::string_view name, std::string_view kind,
+                           std::function<bool(GameObject&)> bind) = 0;
+
+private:
+    static Ref<GameObject> objectRef(GameObject& target);
+    template <class T>
+    static Ref<T> componentRef(GameObject& target);
+};
+
+}  // namespace Baizora
+
+#include "host/GameObject.h"
+
+template <class T>
+Baizora::Ref<T> Baizora::FieldVisitor::componentRef(GameObject& target) {
+    return target.getComponent<T>();
+}
+inline Baizora::Ref<Baizora::GameObject> Baizora::FieldVisitor::objectRef(GameObject& target) {
+    return target.ref();
+}

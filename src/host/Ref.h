@@ -1,0 +1,45 @@
+#pragma once
+// Weak handle to a scene-owned object or component. The scene owns everything; a Ref only
+// observes it and tests absent once the object has been destroyed (at the end of the frame).
+#include <memory>
+
+namespace Baizora {
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(const std::shared_ptr<T>& p) : m_ptr(p) {}
+    Ref(std::weak_ptr<T> p) : m_ptr(std::move(p)) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other) : m_ptr(other.weak()) {}
+
+    // The object, or nullptr once it is gone. Valid until the end of the current frame; never store it.
+    T* get() const { return m_ptr.lock().get(); }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return !m_ptr.expired(); }
+
+    const std::weak_ptr<T>& weak() const { return m_ptr; }
+    void reset() { m_ptr.reset(); }
+
+    // Same live object, or both absent.
+    template <class U>
+    bool operator==(const Ref<U>& other) const {
+        return get() == other.get();
+    }
+    bool operator==(const T* other) const { return get() == other; }
+
+    // Downcast; empty when the object is not a U.
+    template <class U>
+    Ref<U> as() const {
+        return Ref<U>(std::weak_ptr<U>(std::dynamic_pointer_cast<U>(m_ptr.lock())));
+    }
+
+private:
+    std::weak_ptr<T> m_ptr;
+};
+
+}  // namespace Baizora

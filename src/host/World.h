@@ -1,0 +1,81 @@
+#pragma once
+// Everything the game asks of its host: the scene and its queries, templates and scene loads,
+// time, routines, tweens, settings, randomness, the log and adverts.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "host/Adverts.h"
+#include "host/GameObject.h"
+#include "host/Log.h"
+#include "host/Random.h"
+#include "host/Ref.h"
+#include "host/Routine.h"
+#include "host/Settings.h"
+#include "host/Time.h"
+#include "host/Tweens.h"
+
+namespace Baizora {
+
+class World {
+public:
+    virtual ~World() = default;
+
+    // --- Scene objects -------------------------------------------------------------------------
+    // A new empty, active object (a root unless a parent is given).
+    virtual Ref<GameObject> createObject(std::string name, Transform* parent = nullptr) = 0;
+    // Instantiates the template `content/templates/<name>.json` at a world pose. Its components are
+    // awake and enabled (so subscribed) before this returns; their first frame comes later. A missing
+    // or broken template returns an empty Ref and is reported as a content error.
+    virtual Ref<GameObject> instantiate(std::string_view templateName, glm::vec3 position = {},
+                                        glm::quat rotation = {1, 0, 0, 0}) = 0;
+    // Destroys the object and its children at the end of the frame.
+    virtual void destroy(GameObject& object) = 0;
+    // The root object survives later scene loads.
+    virtual void keepAcrossLoads(GameObject& object) = 0;
+    // First object with this name (or slash path from a root) in creation order, active or not.
+    virtual Ref<GameObject> find(std::string_view nameOrPath) const = 0;
+
+    // Calls `visit` for every component whose object is active in the hierarchy, in creation order.
+    virtual void forEachActiveComponent(const std::function<void(const std::shared_ptr<Component>&)>& visit) const = 0;
+    template <class T>
+    std::vector<Ref<T>> findAll() const {
+        std::vector<Ref<T>> out;
+        forEachActiveComponent([&](const std::shared_ptr<Component>& c) {
+            if (auto t = std::dynamic_pointer_cast<T>(c)) out.emplace_back(t);
+        });
+        return out;
+    }
+    template <class T>
+    Ref<T> findFirst() const {
+        auto all = findAll<T>();
+        return all.empty() ? Ref<T>() : all.front();
+    }
+
+    // --- Scenes --------------------------------------------------------------------------------
+    // Loads `content/scenes/<index>.json` at the end of the frame, replacing every object not kept.
+    virtual void loadScene(int index) = 0;
+    // Index of the scene loaded last (-1 before any).
+    virtual int sceneIndex() const = 0;
+
+    // --- Services ------------------------------------------------------------------------------
+    virtual Time& time() = 0;
+    virtual void startRoutine(Component& owner, Routine routine) = 0;
+    virtual Tweens& tweens() = 0;
+    virtual Settings& settings() = 0;
+    virtual Random& random() = 0;
+    virtual Log& log() = 0;
+    virtual Adverts& adverts() = 0;
+
+protected:
+    friend class GameObject;
+    // A component joined an object; the frame loop's list of components must include it.
+    virtual void componentAttached() {}
+};
+
+}  // namespace Baizora

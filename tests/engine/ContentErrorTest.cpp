@@ -1,0 +1,86 @@
+// Broken scene and template files fail with `file: object: field: what is wrong` and leave nothing behind.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+
+#include "host/Fields.h"
+#include "support/TestEngine.h"
+
+namespace Baizora::test {
+namespace {
+
+class Ball : public Component {
+public:
+    float radius = 0.5f;
+    int ballType = 0;
+    Ref<Ball> target;
+    void visitFields(FieldVisitor& v) override {
+        v.field("radius", radius, Bounds::above(0.0));
+        v.field("ballType", ballType, Bounds{0, 3});
+        v.field("target", target);
+    }
+};
+
+struct Case {
+    const char* scene;
+    const char* message;
+};
+
+TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
+    const Case cases[] = {
+        {R"({"objects": [{"name": "B", "components": [{"type": "Nope"}]}]})",
+         R"(scenes/1.json: B: components[0]: unknown component "Nope")"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "colour": 1}]}]})",
+         "scenes/1.json: B: Ball.colour: no such field"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "radius": "big"}]}]})",
+         "scenes/1.json: B: Ball.radius: expected a number, found a string"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "radius": -0.5}]}]})",
+         "scenes/1.json: B: Ball.radius: -0.5 is out of range (above 0)"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "ballType": 1.5}]}]})",
+         "scenes/1.json: B: Ball.ballType: expected a whole number, found a number with a fraction"},
+        {R"({"objects": [{"name": "T", "children": [{"name": "B", "components": [{"type": "Ball", "target": "Gone"}]}]}]})",
+         R"(scenes/1.json: T/B: Ball.target: no object "Gone" in this file)"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "target": "C"}]}, {"name": "C"}]})",
+         R"(scenes/1.json: B: Ball.target: "C" has no component of the needed type)"},
+        {R"({"objects": [{"name": "B", "position": [1, 2]}]})", "scenes/1.json: B: position: expected an array of 3 numbers"},
+        {R"({"objects": [{"name": "B", "colour": "red"}]})", "scenes/1.json: B: colour: no such property of an object"},
+        {R"({"objects": [{"template": "Missing"}]})", R"(scenes/1.json: -: template: no template "Missing")"},
+        {R"({"objects": [{"template": "Loop"}]})", R"(templates/Loop.json: Loop/Again: template: template "Loop" contains itself)"},
+        {R"({"objects": [{"template": "Broken"}]})", nullptr},  // broken JSON: checked by prefix below
+        {R"({"objects": [{"name": "B"}, )", nullptr},
+    };
+    for (const Case& c : cases) {
+        ComponentRegistry reg;
+        reg.add<Ball>("Ball");
+        TestEngine t(std::move(reg));
+        t.dir.write("content/scenes/1.json", c.scene);
+        t.dir.write("content/templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop", "name": "Again"}]})");
+        t.dir.write("content/templates/Broken.json", R"({"name": "Broken", )");
+        auto err = t->loadSceneNow(1);
+        ASSERT_TRUE(err) << c.scene;
+        if (c.message) {
+            EXPECT_EQ(err->message(), c.message);
+        } else {
+            EXPECT_NE(err->what.find("broken JSON"), std::string::npos) << err->message();
+            EXPECT_EQ(err->object, "-");
+        }
+        EXPECT_TRUE(t->store().objects().empty()) << "a failed load leaves nothing: " << c.scene;
+        EXPECT_EQ(t->contentError()->message(), err->message());
+    }
+}
+
+TEST(ContentErrors, GameExitsNonZeroWithTheMessage) {
+    TempDir dir;
+    dir.write("content/scenes/0.json", R"({"objects": [{"name": "Menu", "components": [{"type": "Nope"}]}]})");
+    const std::string cmd = "BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() + " BAIZORA_CONTENT_DIR=" +
+                            (dir / "content").string() + " " + BAIZORA_GAME_BINARY + " --frames 1 2>" +
+                            (dir / "err.txt").string();
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 0);
+    EXPECT_NE(TempDir::read(dir / "err.txt").find("scenes/0.json: Menu: components[0]: unknown component \"Nope\""),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace Baizora::test

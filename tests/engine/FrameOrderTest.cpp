@@ -1,0 +1,100 @@
+// The order of one frame, as the game relies on it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/TestEngine.h"
+
+namespace Baizora::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+// Starts a routine on its first frame that notes when it resumes.
+class RoutineRecorder : public Recorder {
+protected:
+    void start() override {
+        Recorder::start();
+        startRoutine(waitThenNote());
+    }
+    Routine waitThenNote() {
+        note("routine-begin");
+        co_await WaitSeconds{0.0f};
+        note("routine-resumed");
+    }
+};
+
+TEST(FrameOrder, OneFrameRunsThePhasesInOrder) {
+    std::vector<std::string> journal;
+    TestEngine t;
+    auto obj = t->createObject("A");
+    auto rec = obj->addComponent<RoutineRecorder>();
+    rec->journal = &journal;
+    journal.clear();  // the component was added before the journal was attached
+
+    // 1/60 s holds four physics steps of 1/240 s.
+    t.frames(1);
+    EXPECT_THAT(journal, ElementsAre("A.start", "A.routine-begin", "A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate",
+                                     "A.fixedUpdate", "A.update", "A.lateUpdate", "A.onGui"));
+    journal.clear();
+    t.frames(1);
+    EXPECT_THAT(journal, ElementsAre("A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate", "A.update",
+                                     "A.routine-resumed", "A.lateUpdate", "A.onGui"));
+    journal.clear();
+    t->destroy(*obj);
+    t.frames(1);
+    // Destruction comes at the end of the frame: the object still ran its frame, then left.
+    EXPECT_THAT(journal, ElementsAre("A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate", "A.update",
+                                     "A.lateUpdate", "A.onGui", "A.onDisable", "A.onDestroy"));
+}
+
+// Instantiates a template from update(); the new object must be live before instantiate returns.
+class Spawner : public Recorder {
+public:
+    Ref<GameObject> spawned;
+
+protected:
+    void update() override {
+        if (spawned) return;
+        spawned = world().instantiate("Thing");
+        if (auto* r = spawned->getComponent<Recorder>().get()) r->journal = journal;
+        note("spawned");
+    }
+};
+
+TEST(FrameOrder, InstantiatedObjectsAreEnabledAtOnceAndStartNextFrame) {
+    ComponentRegistry reg;
+    reg.add<Recorder>("Recorder");
+    std::vector<std::string> journal;
+    TestEngine t(std::move(reg));
+    t.dir.write("content/templates/Thing.json", R"({"name": "Thing", "components": [{"type": "Recorder", "tag": "T"}]})");
+    auto obj = t->createObject("S");
+    obj->addComponent<Spawner>()->journal = &journal;
+
+    t.frames(1);
+    // awake/onEnable ran inside instantiate (before the journal was attached); the new component
+    // joins the per-frame hooks only after its first frame, at the start of the next one.
+    EXPECT_THAT(journal, ElementsAre("S.start", "S.fixedUpdate", "S.fixedUpdate", "S.fixedUpdate", "S.fixedUpdate",
+                                     "S.spawned", "S.lateUpdate", "S.onGui"));
+    journal.clear();
+    t.frames(1, 1.0f / 240.0f);
+    EXPECT_THAT(journal, ElementsAre("T.start", "S.fixedUpdate", "T.fixedUpdate", "T.update", "S.lateUpdate",
+                                     "T.lateUpdate", "S.onGui", "T.onGui"));
+}
+
+TEST(FrameOrder, TimeScaleZeroRunsNoPhysicsSteps) {
+    std::vector<std::string> journal;
+    TestEngine t;
+    auto rec = t->createObject("A")->addComponent<Recorder>();
+    rec->journal = &journal;
+    t.frames(1);
+    journal.clear();
+    t->time().setTimeScale(0.0f);
+    t.frames(3);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.fixedUpdate"), 0);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.update"), 3);
+    EXPECT_FLOAT_EQ(t->time().deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(t->time().unscaledDeltaTime(), 1.0f / 60.0f);
+}
+
+}  // namespace
+}  // namespace Baizora::test
