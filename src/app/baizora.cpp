@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "game/GameComponents.h"
 
 int main(int argc, char** argv) {
     using namespace Baizora;
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     }
     EngineConfig config;
     if (const char* dir = std::getenv("BAIZORA_CONTENT_DIR"); dir && *dir) config.contentDir = dir;
-    Engine engine(config, ComponentRegistry{});
+    Engine engine(config, gameComponents());
     if (auto err = engine.loadSceneNow(0)) {
         std::fprintf(stderr, "%s\n", err->message().c_str());
         return 1;

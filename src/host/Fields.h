@@ -2,6 +2,7 @@
 // Configurable fields of a component, declared once in its visitFields(). Scene and template
 // loading, defaults (whatever the constructor set) and load errors all come from that one list.
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -50,6 +51,15 @@ public:
         value = static_cast<E>(raw);
     }
 
+    // An enumeration stored by name: `names[i]` is the text of value i.
+    template <class E>
+        requires std::is_enum_v<E>
+    void field(std::string_view name, E& value, std::initializer_list<const char*> names) {
+        int raw = static_cast<int>(value);
+        choice(name, raw, names);
+        value = static_cast<E>(raw);
+    }
+
     // A reference to another scene object, written as its name or slash path in the same file.
     void field(std::string_view name, Ref<GameObject>& ref) {
         reference(name, "object", [&ref](GameObject& target) {
@@ -68,6 +78,7 @@ public:
     }
 
 protected:
+    virtual void choice(std::string_view name, int& index, std::initializer_list<const char*> names) = 0;
     // `bind` is called once the target is known; it returns false when the target lacks what is needed.
     virtual void reference(std::string_view name, std::string_view kind,
                            std::function<bool(GameObject&)> bind) = 0;

@@ -12,10 +12,13 @@
 
 #include "host/Adverts.h"
 #include "host/GameObject.h"
+#include "host/Input.h"
 #include "host/Log.h"
+#include "host/Physics.h"
 #include "host/Random.h"
 #include "host/Ref.h"
 #include "host/Routine.h"
+#include "host/Screen.h"
 #include "host/Settings.h"
 #include "host/Time.h"
 #include "host/Tweens.h"
@@ -71,6 +74,9 @@ public:
     virtual Random& random() = 0;
     virtual Log& log() = 0;
     virtual Adverts& adverts() = 0;
+    virtual Physics& physics() = 0;
+    virtual Input& input() = 0;
+    virtual Screen& screen() = 0;
 
 protected:
     friend class GameObject;

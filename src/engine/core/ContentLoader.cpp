@@ -95,6 +95,22 @@ public:
     }
 
 protected:
+    void choice(std::string_view name, int& index, std::initializer_list<const char*> names) override {
+        const json* v = take(name);
+        if (!v) return;
+        std::string options;
+        for (const char* n : names) options += std::string(options.empty() ? "" : ", ") + n;
+        if (!v->is_string()) return fail(name, "expected one of " + options + ", found " + describe(*v));
+        int i = 0;
+        for (const char* n : names) {
+            if (v->get<std::string>() == n) {
+                index = i;
+                return;
+            }
+            ++i;
+        }
+        fail(name, "\"" + v->get<std::string>() + "\" is not one of " + options);
+    }
     void reference(std::string_view name, std::string_view kind, std::function<bool(GameObject&)> bind) override {
         if (const json* v = take(name)) {
             if (v->is_null()) return;

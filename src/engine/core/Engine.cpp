@@ -1,6 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/ComponentHooks.h"
+#include "engine/core/PointerRouter.h"
+#include "host/Camera.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsFile.h"
 
 namespace Baizora {
@@ -11,16 +14,27 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry)
       m_random(m_config.seed),
       m_loader(m_config.contentDir, m_registry, m_store, *this) {
     m_log.setEcho(m_config.logToStderr);
+    m_registry.add<RigidBody>("RigidBody");
+    m_registry.add<SphereCollider>("SphereCollider");
+    m_registry.add<BoxCollider>("BoxCollider");
+    m_registry.add<Camera>("Camera");
     m_settings = std::make_unique<SettingsFile>(
         m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
     m_time.m_fixedDeltaTime = m_config.fixedDeltaTime;
+    m_physics = std::make_unique<PhysicsWorld>();
+    m_pointer = std::make_unique<PointerRouter>(*this);
+    m_systems.push_back(m_physics.get());
+    m_systems.push_back(m_pointer.get());
 }
+
+Physics& Engine::physics() { return *m_physics; }
 
 Engine::~Engine() {
     // Every component is disabled and destroyed, so nothing stays subscribed anywhere.
     m_routines.clear();
     for (auto& o : m_store.objects()) m_store.requestDestroy(*o);
     m_store.flushDestroyed();
+    m_systems.clear();
 }
 
 void Engine::reportContentError(const ContentError& error) {
@@ -80,6 +94,7 @@ void Engine::frame(float realSeconds) {
     for (auto* s : m_systems) s->renderPhase();
 
     // 10. End of frame.
+    m_input.endFrame();
     m_store.flushDestroyed();
     if (m_pendingScene) {
         const int index = *m_pendingScene;

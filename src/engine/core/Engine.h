@@ -29,6 +29,7 @@
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ContentLoader.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/LoggingAdverts.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/RoutineScheduler.h"
@@ -36,18 +37,6 @@
 #include "host/World.h"
 
 namespace Baizora {
-
-// A part of the engine that runs inside the frame: physics, input, rendering. Each hook is called at
-// its place in the frame order above.
-class EngineSystem {
-public:
-    virtual ~EngineSystem() = default;
-    virtual void beginFrame() {}                 // before step 2
-    virtual void physicsStep(float /*seconds*/) {}  // step 3b, then it reports 3c
-    virtual void pointerPhase() {}               // step 4
-    virtual void renderPhase() {}                // step 9
-    virtual void sceneCleared() {}               // after a scene load removed its objects
-};
 
 struct EngineConfig {
     std::filesystem::path contentDir = BAIZORA_DEFAULT_CONTENT_DIR;
@@ -57,6 +46,9 @@ struct EngineConfig {
     float fixedDeltaTime = 1.0f / 240.0f;
     int maxStepsPerFrame = 12;  // beyond this a slow frame slows the game instead of spiralling
 };
+
+class PhysicsWorld;
+class PointerRouter;
 
 class Engine final : public World {
 public:
@@ -93,6 +85,10 @@ public:
     Random& random() override { return m_random; }
     Log& log() override { return m_log; }
     Adverts& adverts() override { return m_adverts; }
+    Physics& physics() override;
+    Input& input() override { return m_input; }
+    Screen& screen() override { return m_screen; }
+    PhysicsWorld& physicsWorld() { return *m_physics; }
 
     // Calls `hook` on every running component that has had its first frame, in creation order,
     // skipping any that stop running before their turn comes.
@@ -120,6 +116,10 @@ private:
     ContentLoader m_loader;
     RoutineScheduler m_routines;
     TweenRunner m_tweens;
+    Input m_input;
+    Screen m_screen;
+    std::unique_ptr<PhysicsWorld> m_physics;
+    std::unique_ptr<PointerRouter> m_pointer;
     std::vector<EngineSystem*> m_systems;
     std::optional<ContentError> m_contentError;
     std::optional<int> m_pendingScene;

@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Writes the table templates content/templates/8Ball.json and 9Ball.json.
+
+One world unit is one ball diameter (57.15 mm). A 9-foot table's bed inside the cushions is
+2540 x 1270 mm = 44.44 x 22.22 units, its long axis along x; the head (break) end is at -x.
+Run it again after changing a dimension here; the JSON files are what the game reads.
+"""
+import json
+import math
+import pathlib
+import re
+
+HX, HZ = 22.22, 11.11            # half the playing area
+CORNER_GAP = 1.42                # each rail stops this far short of a corner: a ~115 mm mouth
+SIDE_HALF = 1.125                # half the side pocket mouth: ~129 mm
+CUSHION_H, CUSHION_D = 0.9, 2.0  # cushion box height above the bed and depth behind its nose
+SPACING = 1.0005                 # rack spacing: touching balls with a hair of air between them
+LAYER_BALL, LAYER_CUSHION, LAYER_BED, LAYER_POCKET, LAYER_CUE_BALL = 8, 9, 10, 11, 12
+
+SOLID, STRIPE, BLACK = 1, 0, 2
+
+
+def box(name, centre, size, material, layer, trigger=False, extra=()):
+    comp = {"type": "BoxCollider", "size": [round(s, 4) for s in size], "material": material}
+    if trigger:
+        comp["isTrigger"] = True
+    return {"name": name, "layer": layer, "position": [round(c, 4) for c in centre],
+            "components": [comp, *extra]}
+
+
+def table():
+    cy = CUSHION_H / 2
+    rail_x = (HX - CORNER_GAP + SIDE_HALF) / 2       # centre of one half-rail along x
+    rail_len = HX - CORNER_GAP - SIDE_HALF
+    end_len = 2 * (HZ - CORNER_GAP)
+    children = [box("Bed", (0, -0.5, 0), (2 * HX + 10, 1, 2 * HZ + 10), "cloth", LAYER_BED)]
+    for side, sz in (("Top", 1), ("Bottom", -1)):
+        for half, sx in (("Head", -1), ("Foot", 1)):
+            children.append(box(f"Wall{side}{half}", (sx * rail_x, cy, sz * (HZ + CUSHION_D / 2)),
+                                (rail_len, CUSHION_H, CUSHION_D), "cushion", LAYER_CUSHION))
+    for end, sx in (("Head", -1), ("Foot", 1)):
+        children.append(box(f"Wall{end}", (sx * (HX + CUSHION_D / 2), cy, 0),
+                            (CUSHION_D, CUSHION_H, end_len), "cushion", LAYER_CUSHION))
+    # Pocket boxes sit behind the cushion noses: a ball rolling along a rail past a side pocket
+    # does not touch one; a ball in the mouth does.
+    pockets = [("TopHead", -1, 1), ("TopFoot", 1, 1), ("BottomHead", -1, -1), ("BottomFoot", 1, -1)]
+    for name, sx, sz in pockets:
+        children.append(box(f"Pocket{name}", (sx * (HX + 0.5), 0.5, sz * (HZ + 0.5)), (2.2, 1, 2.2), "default",
+                            LAYER_POCKET, True, [{"type": "PocketTrigger", "triggerID": name}]))
+    for name, sz in (("TopSide", 1), ("BottomSide", -1)):
+        children.append(box(f"Pocket{name}", (0, 0.5, sz * (HZ + 0.9)), (2.0, 1, 1.6), "default",
+                            LAYER_POCKET, True, [{"type": "PocketTrigger", "triggerID": name}]))
+    # A tall frame round everything, so nothing can leave the table whatever happens.
+    fx, fz = HX + CUSHION_D + 1.5, HZ + CUSHION_D + 1.5
+    for name, centre, size in (("FrameTop", (0, 1.5, fz), (2 * fx + 2, 3, 1)),
+                               ("FrameBottom", (0, 1.5, -fz), (2 * fx + 2, 3, 1)),
+                               ("FrameHead", (-fx, 1.5, 0), (1, 3, 2 * fz + 2)),
+                               ("FrameFoot", (fx, 1.5, 0), (1, 3, 2 * fz + 2))):
+        children.append(box(name, centre, size, "default", LAYER_CUSHION))
+    return {"name": "Table", "components": [{"type": "TableBounds", "xMin": -HX, "xMax": HX, "zMin": -HZ,
+                                              "zMax": HZ, "bedY": 0.0, "ballRadius": 0.5}],
+            "children": children}
+
+
+def ball(number, x, z):
+    kind = BLACK if number == 8 else (SOLID if number < 8 else STRIPE)
+    return {"name": f"Ball{number}", "layer": LAYER_BALL, "position": [round(x, 5), 0.5, round(z, 5)],
+            "components": [{"type": "RigidBody", "mass": 1},
+                           {"type": "SphereCollider", "radius": 0.5, "material": "ball"},
+                           {"type": "PoolBall", "ballType": kind, "minSpeed": 0.1, "slowTime": 0.5}]}
+
+
+def rack(rows):
+    foot_spot = HX / 2
+    out = []
+    for i, row in enumerate(rows):
+        x = foot_spot + i * SPACING * math.sqrt(3) / 2
+        for j, number in enumerate(row):
+            out.append(ball(number, x, (j - (len(row) - 1) / 2) * SPACING))
+    return out
+
+
+def cue_ball():
+    return {"name": "WhiteBall", "layer": LAYER_CUE_BALL, "position": [-HX / 2, 0.5, 0],
+            "components": [{"type": "RigidBody", "mass": 1},
+                           {"type": "SphereCollider", "radius": 0.5, "material": "ball"},
+                           {"type": "WhiteBall", "minSpeed": 0.1, "slowTime": 0.5,
+                            "layermask": (1 << LAYER_BALL) | (1 << LAYER_CUSHION)},
+                           {"type": "Constraint", "constraintX": True, "constraintZ": True,
+                            "xAxis": [-HX + 0.5, HX - 0.5], "zAxis": [-HZ + 0.5, HZ - 0.5]}]}
+
+
+def camera():
+    # Straight down on the table, +x to the right of the screen.
+    return {"name": "MainCamera", "position": [0, 30, 0], "rotation": [90, 180, 0],
+            "components": [{"type": "Camera", "fieldOfView": 60, "isMain": True}]}
+
+
+def setup(name, rows):
+    return {"name": name, "children": [table(), *rack(rows), cue_ball(), camera()]}
+
+
+EIGHT = [[1], [9, 2], [10, 8, 3], [11, 7, 14, 4], [5, 13, 15, 6, 12]]  # 8 in the centre, 5 and 12 behind
+NINE = [[1], [2, 3], [4, 9, 5], [6, 7], [8]]                              # 1 at the apex, 9 in the centre
+
+if __name__ == "__main__":
+    out = pathlib.Path(__file__).resolve().parent.parent / "content" / "templates"
+    for name, rows in (("8Ball", EIGHT), ("9Ball", NINE)):
+        text = json.dumps(setup(name, rows), indent=1)
+        text = re.sub(r"\[\s+([-\d.e, \n]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
+        (out / f"{name}.json").write_text(text + "\n")

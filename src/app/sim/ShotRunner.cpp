@@ -1,0 +1,224 @@
+#include "app/sim/ShotRunner.h"
+
+#include <cmath>
+#include <memory>
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
+#include "game/GameComponents.h"
+#include "game/hub/BaseGameManager.h"
+#include "game/table/PoolBall.h"
+#include "game/table/TableBounds.h"
+#include "game/table/WhiteBall.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr float kRestSpeed = 0.01f;  // units/s: the shot is over once every ball is slower
+
+bool readVec2(const json& v, glm::vec2& out) {
+    if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
+    out = {v[0].get<float>(), v[1].get<float>()};
+    return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+// Notes the contacts of one ball and the pockets it drops into, for the shot's report.
+class ShotRecorder final : public Component {
+public:
+    ShotResult* result = nullptr;
+    const double* fireTime = nullptr;
+
+    double now() const { return world().time().time() - *fireTime; }
+    void onBallEnterPocket(const std::string& id, Ref<PoolBall> ball) {
+        if (ball.get() != gameObject().getComponent<PoolBall>().get()) return;
+        result->pocketed.push_back({gameObject().name(), id, now()});
+        result->balls.push_back({gameObject().name(), true, transform().position()});
+    }
+
+protected:
+    void onEnable() override { BaseGameManager::onBallEnterPocket.subscribe<&ShotRecorder::onBallEnterPocket>(this); }
+    void onDisable() override {
+        BaseGameManager::onBallEnterPocket.unsubscribe<&ShotRecorder::onBallEnterPocket>(this);
+    }
+    void onCollisionEnter(const Collision& hit) override {
+        const GameObject* other = hit.other.get();
+        if (!other) return;
+        const std::string& self = gameObject().name();
+        const bool otherIsBall = other->getComponent<PoolBall>() != nullptr;
+        if (otherIsBall && other->name() < self) return;  // the other ball reports this pair
+        if (!otherIsBall && other->name().find("Wall") == std::string::npos) return;
+        result->contacts.push_back({now(), self, other->name()});
+    }
+};
+
+}  // namespace
+
+std::variant<ShotScenario, std::string> ShotScenario::parse(const std::string& text) {
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) return std::string("broken JSON");
+    if (!doc.is_object()) return std::string("a scenario is a JSON object");
+    ShotScenario s;
+    for (auto& [key, v] : doc.items()) {
+        if (key == "table") {
+            if (!v.is_string()) return std::string("\"table\" must be \"8Ball\" or \"9Ball\"");
+            s.table = v.get<std::string>();
+            if (s.table != "8Ball" && s.table != "9Ball") return "unknown table \"" + s.table + "\" (8Ball or 9Ball)";
+        } else if (key == "place") {
+            if (!v.is_object()) return std::string("\"place\" must map ball names to [x, z]");
+            for (auto& [name, p] : v.items()) {
+                glm::vec2 xz;
+                if (!readVec2(p, xz)) return "\"place\": \"" + name + "\" must be [x, z] numbers";
+                s.place[name] = xz;
+            }
+        } else if (key == "remove") {
+            if (!v.is_array()) return std::string("\"remove\" must be a list of ball names");
+            for (auto& n : v) {
+                if (!n.is_string()) return std::string("\"remove\" must be a list of ball names");
+                s.remove.push_back(n.get<std::string>());
+            }
+        } else if (key == "aim") {
+            if (!readVec2(v, s.aim)) return std::string("\"aim\" must be [dx, dz] numbers");
+            if (glm::length(s.aim) < 1e-6f) return std::string("\"aim\" must not be zero");
+        } else if (key == "power") {
+            if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
+                return std::string("\"power\" must be a number of at least 0");
+            s.power = v.get<float>();
+        } else if (key == "trace") {
+            if (!v.is_number() || !(v.get<double>() > 0)) return std::string("\"trace\" must be a positive number");
+            s.trace = v.get<float>();
+        } else if (key == "maxSeconds") {
+            if (!v.is_number() || !(v.get<double>() > 0)) return std::string("\"maxSeconds\" must be a positive number");
+            s.maxSeconds = v.get<float>();
+        } else {
+            return "unknown key \"" + key + "\"";
+        }
+    }
+    if (!doc.contains("aim")) return std::string("\"aim\" is missing");
+    if (!doc.contains("power")) return std::string("\"power\" is missing");
+    return s;
+}
+
+const ShotResult::Ball* ShotResult::ball(const std::string& name) const {
+    for (auto& b : balls)
+        if (b.name == name) return &b;
+    return nullptr;
+}
+
+json ShotResult::toJson(bool withPaths) const {
+    json out;
+    out["table"] = {{"xMin", xMin}, {"xMax", xMax}, {"zMin", zMin}, {"zMax", zMax}, {"bedY", bedY}, {"ballRadius", ballRadius}};
+    out["seconds"] = seconds;
+    out["atRest"] = atRest;
+    out["balls"] = json::array();
+    for (auto& b : balls) out["balls"].push_back({{"name", b.name}, {"pocketed", b.pocketed}, {"pos", {b.pos.x, b.pos.y, b.pos.z}}});
+    out["pocketed"] = json::array();
+    for (auto& p : pocketed) out["pocketed"].push_back({{"name", p.name}, {"pocket", p.pocket}, {"t", p.t}});
+    out["contacts"] = json::array();
+    for (auto& c : contacts) out["contacts"].push_back({{"t", c.t}, {"a", c.a}, {"b", c.b}});
+    if (withPaths) {
+        out["paths"] = json::object();
+        for (auto& [name, samples] : paths) {
+            json list = json::array();
+            for (auto& s : samples) list.push_back({s.x, s.y, s.z});
+            out["paths"][name] = list;
+        }
+    }
+    return out;
+}
+
+std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario, const std::filesystem::path& contentDir) {
+    EngineConfig config;
+    config.contentDir = contentDir;
+    // A shot writes no settings; the file is never created.
+    config.settingsFile = std::filesystem::temp_directory_path() / ("baizora-shot-" + std::to_string(::getpid())) / "settings.json";
+    config.logToStderr = false;
+    Engine engine(config, gameComponents());
+    auto setup = engine.instantiate(scenario.table);
+    if (!setup) return engine.contentError() ? engine.contentError()->message() : "cannot build the table";
+
+    ShotResult result;
+    double fireTime = 0.0;
+    auto balls = setup->getComponentsInChildren<PoolBall>();
+    auto findBall = [&](const std::string& name) -> PoolBall* {
+        for (auto& b : balls)
+            if (b->gameObject().name() == name) return b.get();
+        return nullptr;
+    };
+    for (auto& [name, xz] : scenario.place) {
+        PoolBall* b = findBall(name);
+        if (!b) return "no ball \"" + name + "\" on the " + scenario.table + " table";
+        b->transform().setPosition({xz.x, b->transform().position().y, xz.y});
+    }
+    for (auto& name : scenario.remove) {
+        PoolBall* b = findBall(name);
+        if (!b) return "no ball \"" + name + "\" on the " + scenario.table + " table";
+        engine.destroy(b->gameObject());
+    }
+    if (auto* table = setup->getComponentsInChildren<TableBounds>().front().get()) {
+        result.xMin = table->xMin;
+        result.xMax = table->xMax;
+        result.zMin = table->zMin;
+        result.zMax = table->zMax;
+        result.bedY = table->bedY;
+        result.ballRadius = table->ballRadius;
+    }
+    for (auto& b : balls) {
+        auto rec = b->gameObject().addComponent<ShotRecorder>();
+        rec->result = &result;
+        rec->fireTime = &fireTime;
+    }
+    const float step = engine.time().fixedDeltaTime();
+    engine.frame(step);  // first frames: balls remember their spots, removed balls go
+
+    WhiteBall* cue = nullptr;
+    for (auto& b : setup->getComponentsInChildren<WhiteBall>()) cue = b.get();
+    if (!cue) return std::string("the table has no cue ball");
+    fireTime = engine.time().time();
+    const glm::vec2 dir = glm::normalize(scenario.aim);
+    cue->fireBall(glm::vec3(dir.x, 0.0f, dir.y) * scenario.power * 100.0f);
+
+    double nextSample = 0.0;
+    auto sample = [&](double t) {
+        for (auto& b : balls)
+            if (PoolBall* ball = b.get(); ball && !ball->pocketed) {
+                const glm::vec3 p = ball->transform().position();
+                result.paths[ball->gameObject().name()].push_back({static_cast<float>(t), p.x, p.z});
+            }
+    };
+    for (;;) {
+        const double t = engine.time().time() - fireTime;
+        if (scenario.trace && t + 1e-9 >= nextSample) {
+            sample(t);
+            nextSample += *scenario.trace;
+        }
+        bool moving = false;
+        for (auto& b : balls)
+            if (PoolBall* ball = b.get(); ball && !ball->pocketed && ball->rigidbody() &&
+                                          glm::length(ball->rigidbody()->velocity()) >= kRestSpeed)
+                moving = true;
+        result.seconds = t;
+        if (!moving && t > 0.0) {
+            result.atRest = true;
+            break;
+        }
+        if (t >= scenario.maxSeconds) break;
+        engine.frame(step);
+    }
+    for (auto& b : balls)
+        if (PoolBall* ball = b.get(); ball && !result.ball(ball->gameObject().name()))
+            result.balls.push_back({ball->gameObject().name(), ball->pocketed, ball->transform().position()});
+    // A cue ball that dropped was put back on its spot: report where it is now.
+    for (auto& rb : result.balls)
+        if (PoolBall* ball = findBall(rb.name); ball && ball->ballType == PoolBall::WHITE) rb.pos = ball->transform().position();
+    std::sort(result.balls.begin(), result.balls.end(), [](auto& a, auto& b) {
+        auto key = [](const std::string& n) { return n == "WhiteBall" ? 0 : (n.size() > 4 ? std::atoi(n.c_str() + 4) : 99); };
+        return key(a.name) < key(b.name);
+    });
+    return result;
+}
+
+}  // namespace Baizora

@@ -1,0 +1,114 @@
+#include "engine/physics/PhysicsWorld.h"
+#include "host/Fields.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+namespace {
+PhysicsWorld& physicsOf(Component& c) { return static_cast<PhysicsWorld&>(c.world().physics()); }
+}  // namespace
+
+void Collider::visitFields(FieldVisitor& v) {
+    v.field("isTrigger", isTrigger);
+    v.field("center", center);
+    v.field("material", material, {"default", "ball", "cloth", "cushion"});
+}
+
+void Collider::onEnable() { physicsOf(*this).addCollider(*this); }
+void Collider::onDisable() { physicsOf(*this).removeCollider(*this); }
+
+void SphereCollider::visitFields(FieldVisitor& v) {
+    Collider::visitFields(v);
+    v.field("radius", radius, Bounds::above(0.0));
+}
+
+void BoxCollider::visitFields(FieldVisitor& v) {
+    Collider::visitFields(v);
+    v.field("size", size, Bounds::above(0.0));
+}
+
+void RigidBody::visitFields(FieldVisitor& v) {
+    v.field("mass", m_mass, Bounds::above(0.0));
+    v.field("isKinematic", m_kinematic);
+    v.field("useGravity", m_useGravity);
+    v.field("coneFriction", m_coneFriction);
+    int freeze = static_cast<int>(m_constraints);
+    v.field("constraints", freeze, Bounds{0, 63});
+    m_constraints = static_cast<unsigned>(freeze);
+}
+
+void RigidBody::onEnable() { physicsOf(*this).refreshObject(gameObject()); }
+void RigidBody::onDisable() {
+    m_entry = nullptr;
+    physicsOf(*this).refreshObject(gameObject());
+}
+
+glm::vec3 RigidBody::velocity() const {
+    if (!m_entry) return m_velocity;
+    const btVector3& v = m_entry->rigid()->getLinearVelocity();
+    return {v.x(), v.y(), v.z()};
+}
+
+void RigidBody::setVelocity(glm::vec3 v) {
+    m_velocity = v;
+    if (m_entry && !m_kinematic) m_entry->rigid()->setLinearVelocity(btVector3(v.x, v.y, v.z));
+}
+
+glm::vec3 RigidBody::angularVelocity() const {
+    if (!m_entry) return m_angularVelocity;
+    const btVector3& w = m_entry->rigid()->getAngularVelocity();
+    return {w.x(), w.y(), w.z()};
+}
+
+void RigidBody::setAngularVelocity(glm::vec3 w) {
+    m_angularVelocity = w;
+    if (m_entry && !m_kinematic) m_entry->rigid()->setAngularVelocity(btVector3(w.x, w.y, w.z));
+}
+
+void RigidBody::addImpulse(glm::vec3 impulse) {
+    if (m_kinematic) return;
+    if (!m_entry) {
+        m_velocity += impulse / m_mass;
+        return;
+    }
+    m_entry->rigid()->applyCentralImpulse(btVector3(impulse.x, impulse.y, impulse.z));
+}
+
+void RigidBody::addTorque(glm::vec3 torque) {
+    if (m_entry && !m_kinematic) m_entry->pendingTorque += torque;
+}
+
+void RigidBody::setKinematic(bool kinematic) {
+    if (m_kinematic == kinematic) return;
+    if (m_entry && kinematic) {
+        m_velocity = velocity();
+        m_angularVelocity = angularVelocity();
+    }
+    m_kinematic = kinematic;
+    if (kinematic) m_velocity = m_angularVelocity = glm::vec3(0.0f);
+    if (m_entry) physicsOf(*this).applyBodyState(*m_entry);
+}
+
+void RigidBody::setUseGravity(bool gravity) {
+    if (m_useGravity == gravity) return;
+    if (m_entry) {
+        m_velocity = velocity();
+        m_angularVelocity = angularVelocity();
+    }
+    m_useGravity = gravity;
+    if (m_entry) physicsOf(*this).applyBodyState(*m_entry);
+}
+
+void RigidBody::setConstraints(unsigned constraints) {
+    if (m_constraints == constraints) return;
+    if (m_entry) {
+        m_velocity = velocity();
+        m_angularVelocity = angularVelocity();
+    }
+    m_constraints = constraints;
+    if (m_entry) physicsOf(*this).applyBodyState(*m_entry);
+}
+
+void RigidBody::setConeFriction(bool on) { m_coneFriction = on; }
+
+}  // namespace Baizora

@@ -1,0 +1,420 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/ComponentHooks.h"
+#include "host/GameObject.h"
+
+namespace Baizora {
+
+namespace {
+
+btVector3 bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
+glm::vec3 gl(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion bt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
+glm::quat gl(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+
+PhysicsEntry* entryOf(const btCollisionObject* o) { return static_cast<PhysicsEntry*>(o->getUserPointer()); }
+
+bool passes(const btCollisionObject* o, LayerMask mask) {
+    const PhysicsEntry* e = entryOf(o);
+    if (!e || e->isTrigger()) return false;
+    return (layerBit(e->collider->gameObject().layer()) & mask) != 0;
+}
+
+RaycastHit hitFrom(const btCollisionObject* o, glm::vec3 point, glm::vec3 normal, float distance) {
+    PhysicsEntry* e = entryOf(o);
+    return RaycastHit{e->collider->gameObject().ref(), e->collider->ref<Collider>(), point, glm::normalize(normal),
+                      distance};
+}
+
+// Objects a query sphere touches or overlaps, masked, triggers left out.
+struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
+    LayerMask mask;
+    std::vector<const btCollisionObject*> found;
+    explicit OverlapCollector(LayerMask m) : mask(m) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return passes(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+    }
+    btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (cp.getDistance() > 0.0f) return 0;
+        for (const btCollisionObject* o : {a->getCollisionObject(), b->getCollisionObject()})
+            if (o->getUserPointer() && std::find(found.begin(), found.end(), o) == found.end()) found.push_back(o);
+        return 0;
+    }
+};
+
+// Every object a swept sphere meets. Keeps m_closestHitFraction at 1 so that Bullet prunes nothing.
+struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
+    struct Hit {
+        const btCollisionObject* object;
+        float fraction;
+        glm::vec3 point, normal;
+    };
+    LayerMask mask;
+    std::vector<const btCollisionObject*> excluded;
+    std::vector<Hit> hits;
+    SweepCollector(LayerMask m, std::vector<const btCollisionObject*> ex) : mask(m), excluded(std::move(ex)) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        return passes(o, mask) && std::find(excluded.begin(), excluded.end(), o) == excluded.end();
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        glm::vec3 n = gl(r.m_hitNormalLocal);
+        if (!normalInWorldSpace) n = gl(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        hits.push_back({r.m_hitCollisionObject, r.m_hitFraction, gl(r.m_hitPointLocal), n});
+        return m_closestHitFraction;
+    }
+};
+
+struct RayCollector final : btCollisionWorld::ClosestRayResultCallback {
+    LayerMask mask;
+    RayCollector(const btVector3& from, const btVector3& to, LayerMask m) : ClosestRayResultCallback(from, to), mask(m) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return passes(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
+    }
+};
+
+constexpr float kMaxQueryDistance = 1000.0f;
+
+}  // namespace
+
+PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings) {
+    m_config = std::make_unique<btDefaultCollisionConfiguration>();
+    m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
+    m_broadphase = std::make_unique<btDbvtBroadphase>();
+    m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                        m_config.get());
+    m_world->setGravity(bt(gravity()));
+    btContactSolverInfo& info = m_world->getSolverInfo();
+    info.m_numIterations = m_settings.solverIterations;
+    // Restitution at every speed, and no position correction that adds energy to slow contacts.
+    info.m_restitutionVelocityThreshold = 0.0f;
+    info.m_splitImpulse = 1;
+    info.m_splitImpulsePenetrationThreshold = 0.0f;
+    // Warm starting carries impulses over from the last step, which softens fresh ball-ball hits.
+    info.m_solverMode &= ~SOLVER_USE_WARMSTARTING;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& e : m_entries) {
+        m_world->removeCollisionObject(e->object.get());
+        e->collider->m_entry = nullptr;
+        if (e->body) e->body->m_entry = nullptr;
+    }
+    m_entries.clear();
+}
+
+std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* body) {
+    auto e = std::make_unique<PhysicsEntry>();
+    e->collider = &c;
+    e->id = m_nextId++;
+    const glm::vec3 scale = glm::abs(c.transform().localScale());
+    if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) {
+        e->childShape = std::make_unique<btSphereShape>(sphere->radius * std::max({scale.x, scale.y, scale.z}));
+    } else if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
+        e->childShape = std::make_unique<btBoxShape>(bt(box->size * scale * 0.5f));
+    } else {
+        return nullptr;
+    }
+    if (c.center != glm::vec3(0.0f)) {
+        auto compound = std::make_unique<btCompoundShape>(false, 1);
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(), bt(c.center * scale)), e->childShape.get());
+        e->shape = std::move(compound);
+    } else {
+        e->shape = std::move(e->childShape);
+    }
+    const SurfaceValues surface = PhysicsSettings::surface(c.material);
+    const btTransform pose(bt(c.transform().rotation()), bt(c.transform().position()));
+    if (body && !c.isTrigger) {
+        e->body = body;
+        btVector3 inertia(0, 0, 0);
+        e->shape->calculateLocalInertia(body->m_mass, inertia);
+        e->motion = std::make_unique<btDefaultMotionState>(pose);
+        btRigidBody::btRigidBodyConstructionInfo info(body->m_mass, e->motion.get(), e->shape.get(), inertia);
+        info.m_friction = surface.friction;
+        info.m_restitution = surface.restitution;
+        info.m_rollingFriction = 0.0f;
+        info.m_spinningFriction = 0.0f;
+        auto rb = std::make_unique<btRigidBody>(info);
+        rb->setActivationState(DISABLE_DEACTIVATION);  // our rest detection decides, never Bullet's sleep
+        rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        e->object = std::move(rb);
+    } else {
+        e->object = std::make_unique<btCollisionObject>();
+        e->object->setCollisionShape(e->shape.get());
+        e->object->setWorldTransform(pose);
+        e->object->setFriction(surface.friction);
+        e->object->setRestitution(surface.restitution);
+        int flags = e->object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
+        if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+        e->object->setCollisionFlags(flags);
+    }
+    // Sphere-box contacts would otherwise be reported before touching, which kills slow rebounds.
+    e->object->setContactProcessingThreshold(0.0f);
+    e->object->setUserPointer(e.get());
+    e->syncedVersion = c.transform().version();
+    return e;
+}
+
+void PhysicsWorld::insert(PhysicsEntry& e) {
+    const int group = static_cast<int>(layerBit(e.collider->gameObject().layer()));
+    if (btRigidBody* rb = e.rigid())
+        m_world->addRigidBody(rb, group, -1);
+    else
+        m_world->addCollisionObject(e.object.get(), group, -1);
+    if (e.body) applyBodyState(e);
+}
+
+void PhysicsWorld::addCollider(Collider& c) {
+    if (c.m_entry) return;
+    RigidBody* body = nullptr;
+    if (auto rb = c.gameObject().getComponent<RigidBody>(); rb && rb->isActiveAndEnabled() && !rb->m_entry && !c.isTrigger)
+        body = rb.get();
+    auto e = makeEntry(c, body);
+    if (!e) return;
+    c.m_entry = e.get();
+    if (body) body->m_entry = e.get();
+    insert(*e);
+    m_entries.push_back(std::move(e));
+}
+
+void PhysicsWorld::removeCollider(Collider& c) {
+    PhysicsEntry* e = c.m_entry;
+    if (!e) return;
+    if (RigidBody* body = e->body) {
+        // The body outlives its Bullet object: keep its motion for when it is rebuilt.
+        body->m_velocity = gl(e->rigid()->getLinearVelocity());
+        body->m_angularVelocity = gl(e->rigid()->getAngularVelocity());
+        body->m_entry = nullptr;
+    }
+    m_world->removeCollisionObject(e->object.get());
+    c.m_entry = nullptr;
+    std::erase_if(m_entries, [e](const std::unique_ptr<PhysicsEntry>& p) { return p.get() == e; });
+}
+
+void PhysicsWorld::refreshObject(GameObject& object) {
+    auto colliders = object.getComponents<Collider>();
+    for (auto& c : colliders) removeCollider(*c);
+    for (auto& c : colliders)
+        if (c->isActiveAndEnabled()) addCollider(*c);
+}
+
+void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
+    btRigidBody* rb = e.rigid();
+    RigidBody& body = *e.body;
+    m_world->removeRigidBody(rb);
+    int flags = rb->getCollisionFlags();
+    if (body.m_kinematic) {
+        rb->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
+        rb->setMassProps(0.0f, btVector3(0, 0, 0));
+        rb->setLinearVelocity(btVector3(0, 0, 0));
+        rb->setAngularVelocity(btVector3(0, 0, 0));
+    } else {
+        rb->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
+        btVector3 inertia(0, 0, 0);
+        e.shape->calculateLocalInertia(body.m_mass, inertia);
+        rb->setMassProps(body.m_mass, inertia);
+        rb->setLinearVelocity(bt(body.m_velocity));
+        rb->setAngularVelocity(bt(body.m_angularVelocity));
+    }
+    rb->updateInertiaTensor();
+    const unsigned k = body.m_constraints;
+    rb->setLinearFactor(btVector3(k & RigidBody::FREEZE_POSITION_X ? 0 : 1, k & RigidBody::FREEZE_POSITION_Y ? 0 : 1,
+                                  k & RigidBody::FREEZE_POSITION_Z ? 0 : 1));
+    rb->setAngularFactor(btVector3(k & RigidBody::FREEZE_ROTATION_X ? 0 : 1, k & RigidBody::FREEZE_ROTATION_Y ? 0 : 1,
+                                   k & RigidBody::FREEZE_ROTATION_Z ? 0 : 1));
+    const int group = static_cast<int>(layerBit(e.collider->gameObject().layer()));
+    m_world->addRigidBody(rb, group, -1);
+    rb->setGravity(body.m_useGravity && !body.m_kinematic ? bt(gravity()) : btVector3(0, 0, 0));
+    rb->setActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsWorld::syncIn() {
+    // Objects moved by the game since the last step (placement, reset, kinematic moves) are teleported.
+    for (auto& e : m_entries) {
+        const Transform& t = e->collider->transform();
+        const unsigned v = t.version();
+        if (v == e->syncedVersion) continue;
+        e->syncedVersion = v;
+        const btTransform pose(bt(t.rotation()), bt(t.position()));
+        e->object->setWorldTransform(pose);
+        if (btRigidBody* rb = e->rigid()) {
+            rb->getMotionState()->setWorldTransform(pose);
+            rb->setInterpolationWorldTransform(pose);
+        }
+        m_world->updateSingleAabb(e->object.get());
+    }
+}
+
+void PhysicsWorld::syncOut() {
+    for (auto& e : m_entries) {
+        btRigidBody* rb = e->rigid();
+        if (!rb || e->body->m_kinematic) continue;
+        const btTransform& pose = rb->getWorldTransform();
+        Transform& t = e->collider->transform();
+        t.setPositionAndRotation(gl(pose.getOrigin()), gl(pose.getRotation()));
+        e->syncedVersion = t.version();
+    }
+}
+
+void PhysicsWorld::physicsStep(float seconds) {
+    syncIn();
+    float fastest = 0.0f;
+    for (auto& e : m_entries)
+        if (btRigidBody* rb = e->rigid()) fastest = std::max(fastest, rb->getLinearVelocity().length());
+    const int n = std::clamp(static_cast<int>(std::ceil(fastest * seconds / m_settings.maxTravelPerSubstep)), 1,
+                             m_settings.maxSubsteps);
+    m_lastSubsteps = n;
+    std::vector<Event> begun;
+    for (int i = 0; i < n; ++i) {
+        for (auto& e : m_entries)
+            if (btRigidBody* rb = e->rigid(); rb && e->pendingTorque != glm::vec3(0.0f)) rb->applyTorque(bt(e->pendingTorque));
+        m_world->stepSimulation(seconds / static_cast<float>(n), 0);
+        scanContacts(begun);
+        applyRollingModel(seconds / static_cast<float>(n));
+    }
+    for (auto& e : m_entries) e->pendingTorque = glm::vec3(0.0f);
+    syncOut();
+    dispatch(begun);
+}
+
+void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
+    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    for (auto& e : m_entries) e->onCloth = false;
+    const int count = m_dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
+        PhysicsEntry* a = entryOf(m->getBody0());
+        PhysicsEntry* b = entryOf(m->getBody1());
+        if (!a || !b) continue;
+        const btManifoldPoint* touching = nullptr;
+        for (int p = 0; p < m->getNumContacts(); ++p)
+            if (m->getContactPoint(p).getDistance() <= 0.0f) {
+                touching = &m->getContactPoint(p);
+                break;
+            }
+        if (!touching) continue;
+        if (a->collider->material == PhysicsMaterial::CLOTH) b->onCloth = true;
+        if (b->collider->material == PhysicsMaterial::CLOTH) a->onCloth = true;
+        const auto key = std::minmax(a->id, b->id);
+        now.insert(key);
+        if (m_touching.count(key)) continue;
+        auto velocity = [](PhysicsEntry* e) { return e->rigid() ? gl(e->rigid()->getLinearVelocity()) : glm::vec3(0.0f); };
+        begun.push_back({a->collider->gameObject().ref(), b->collider->gameObject().ref(), gl(touching->getPositionWorldOnB()),
+                         gl(touching->m_normalWorldOnB), velocity(a) - velocity(b), a->isTrigger() || b->isTrigger()});
+    }
+    m_touching = std::move(now);
+}
+
+void PhysicsWorld::applyRollingModel(float dt) {
+    const float g = m_settings.gravity;
+    for (auto& e : m_entries) {
+        btRigidBody* rb = e->rigid();
+        if (!rb || !e->onCloth || !e->body->m_coneFriction || e->body->m_kinematic) continue;
+        glm::vec3 v = gl(rb->getLinearVelocity());
+        glm::vec3 w = gl(rb->getAngularVelocity());
+        // Spin about the vertical axis dies away on the cloth.
+        const float spinLoss = m_settings.spinDecay * dt;
+        w.y = std::abs(w.y) <= spinLoss ? 0.0f : w.y - std::copysign(spinLoss, w.y);
+        // Rolling resistance: a constant deceleration along the direction of travel, whatever it is.
+        const float speed = std::hypot(v.x, v.z);
+        float k = 1.0f;
+        if (speed > 0.0f) k = std::max(0.0f, speed - m_settings.rollingResistance * g * dt) / speed;
+        v.x *= k;
+        v.z *= k;
+        w.x *= k;
+        w.z *= k;
+        if (speed * k < m_settings.restSpeed && glm::length(w) < m_settings.restAngularSpeed) {
+            v.x = v.z = 0.0f;
+            w = glm::vec3(0.0f);
+        }
+        rb->setLinearVelocity(bt(v));
+        rb->setAngularVelocity(bt(w));
+    }
+}
+
+void PhysicsWorld::dispatch(const std::vector<Event>& events) {
+    // Contacts first, then trigger entries; an object gone meanwhile hears nothing.
+    for (bool triggers : {false, true})
+        for (const Event& ev : events) {
+            if (ev.trigger != triggers) continue;
+            for (int side = 0; side < 2; ++side) {
+                GameObject* self = (side == 0 ? ev.a : ev.b).get();
+                const Ref<GameObject>& other = side == 0 ? ev.b : ev.a;
+                if (!self || !other) continue;
+                const Collision hit{other, ev.point, side == 0 ? ev.normalOnB : -ev.normalOnB,
+                                    side == 0 ? ev.velocityAminusB : -ev.velocityAminusB};
+                auto comps = self->components();
+                for (auto& c : comps) {
+                    if (!c->isActiveAndEnabled()) continue;
+                    if (triggers)
+                        ComponentHooks::onTriggerEnter(*c, hit);
+                    else
+                        ComponentHooks::onCollisionEnter(*c, hit);
+                }
+            }
+        }
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 dir, float maxDistance, LayerMask mask) const {
+    if (glm::length(dir) < 1e-9f) return std::nullopt;
+    maxDistance = std::min(maxDistance, kMaxQueryDistance);
+    const glm::vec3 to = origin + glm::normalize(dir) * maxDistance;
+    RayCollector cb(bt(origin), bt(to), mask);
+    m_world->rayTest(bt(origin), bt(to), cb);
+    if (!cb.hasHit()) return std::nullopt;
+    return hitFrom(cb.m_collisionObject, gl(cb.m_hitPointWorld), gl(cb.m_hitNormalWorld), cb.m_closestHitFraction * maxDistance);
+}
+
+std::vector<RaycastHit> PhysicsWorld::sphereCastAll(glm::vec3 origin, float radius, glm::vec3 dir, float maxDistance,
+                                                    LayerMask mask) const {
+    if (glm::length(dir) < 1e-9f || radius <= 0.0f) return {};
+    maxDistance = std::min(maxDistance, kMaxQueryDistance);
+    btSphereShape sphere(radius);
+    // What the sphere already overlaps at its start is no hit (the moving ball itself, above all).
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(origin)));
+    OverlapCollector overlaps(mask);
+    m_world->contactTest(&probe, overlaps);
+    std::erase(overlaps.found, &probe);
+
+    SweepCollector cb(mask, overlaps.found);
+    const glm::vec3 to = origin + glm::normalize(dir) * maxDistance;
+    m_world->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), bt(origin)),
+                             btTransform(btQuaternion::getIdentity(), bt(to)), cb, 0.0f);
+    std::stable_sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.fraction < y.fraction; });
+    std::vector<RaycastHit> out;
+    for (auto& h : cb.hits) {
+        if (std::any_of(out.begin(), out.end(), [&](const RaycastHit& r) { return r.collider == entryOf(h.object)->collider; }))
+            continue;
+        out.push_back(hitFrom(h.object, h.point, h.normal, h.fraction * maxDistance));
+    }
+    return out;
+}
+
+std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radius, glm::vec3 dir, float maxDistance,
+                                                   LayerMask mask) const {
+    auto all = sphereCastAll(origin, radius, dir, maxDistance, mask);
+    if (all.empty()) return std::nullopt;
+    return all.front();
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(glm::vec3 centre, float radius, LayerMask mask) const {
+    btSphereShape sphere(radius);
+    btCollisionObject probe;
+    probe.setCollisionShape(&sphere);
+    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
+    OverlapCollector cb(mask);
+    m_world->contactTest(&probe, cb);
+    std::vector<Ref<Collider>> out;
+    for (const btCollisionObject* o : cb.found)
+        if (o != &probe) out.push_back(entryOf(o)->collider->ref<Collider>());
+    return out;
+}
+
+}  // namespace Baizora

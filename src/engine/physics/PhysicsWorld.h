@@ -1,0 +1,95 @@
+#pragma once
+// The physics world on Bullet: one Bullet object per enabled collider, moved by the fixed step,
+// reporting contacts and trigger entries to the components of both objects, and answering queries.
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Engine.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "host/Collider.h"
+#include "host/Physics.h"
+#include "host/RigidBody.h"
+
+namespace Baizora {
+
+// The Bullet side of one collider.
+class PhysicsEntry {
+public:
+    Collider* collider = nullptr;
+    RigidBody* body = nullptr;  // set when this collider carries its object's rigid body
+    std::unique_ptr<btCollisionShape> childShape;  // the plain shape when `shape` is an offset compound
+    std::unique_ptr<btCollisionShape> shape;
+    std::unique_ptr<btMotionState> motion;
+    std::unique_ptr<btCollisionObject> object;  // a btRigidBody when `body` is set
+    std::uint64_t id = 0;
+    unsigned syncedVersion = ~0u;
+    bool onCloth = false;
+    glm::vec3 pendingTorque{0.0f};
+
+    btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
+    bool isTrigger() const { return collider->isTrigger; }
+};
+
+class PhysicsWorld final : public Physics, public EngineSystem {
+public:
+    explicit PhysicsWorld(PhysicsSettings settings = {});
+    ~PhysicsWorld() override;
+
+    const PhysicsSettings& settings() const { return m_settings; }
+
+    // Called by colliders and rigid bodies as they are enabled and disabled.
+    void addCollider(Collider& c);
+    void removeCollider(Collider& c);
+    void refreshObject(GameObject& object);
+    // Called by RigidBody when its kinematic, gravity or constraint state changes.
+    void applyBodyState(PhysicsEntry& e);
+
+    // EngineSystem
+    void physicsStep(float seconds) override;
+
+    // Physics
+    std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 dir, float maxDistance, LayerMask mask) const override;
+    std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 dir, float maxDistance,
+                                         LayerMask mask) const override;
+    std::vector<RaycastHit> sphereCastAll(glm::vec3 origin, float radius, glm::vec3 dir, float maxDistance,
+                                          LayerMask mask) const override;
+    std::vector<Ref<Collider>> overlapSphere(glm::vec3 centre, float radius, LayerMask mask) const override;
+    glm::vec3 gravity() const override { return {0.0f, -m_settings.gravity, 0.0f}; }
+
+    std::size_t entryCount() const { return m_entries.size(); }
+    // The largest ball speed seen at the start of the last step and the sub-steps it took.
+    int lastSubsteps() const { return m_lastSubsteps; }
+
+private:
+    struct Event {
+        Ref<GameObject> a, b;
+        glm::vec3 point, normalOnB, velocityAminusB;
+        bool trigger;
+    };
+    std::unique_ptr<PhysicsEntry> makeEntry(Collider& c, RigidBody* body);
+    void insert(PhysicsEntry& e);
+    void syncIn();
+    void syncOut();
+    void substep(float dt);
+    void scanContacts(std::vector<Event>& begun);
+    void applyRollingModel(float dt);
+    static void dispatch(const std::vector<Event>& events);
+
+    PhysicsSettings m_settings;
+    std::unique_ptr<btDefaultCollisionConfiguration> m_config;
+    std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+    std::unique_ptr<btBroadphaseInterface> m_broadphase;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
+    std::unique_ptr<btDiscreteDynamicsWorld> m_world;
+    std::vector<std::unique_ptr<PhysicsEntry>> m_entries;
+    std::set<std::pair<std::uint64_t, std::uint64_t>> m_touching;
+    std::uint64_t m_nextId = 1;
+    int m_lastSubsteps = 0;
+};
+
+}  // namespace Baizora

@@ -1,0 +1,9 @@
+#pragma once
+// Every component type of the game that scene and template files may name.
+#include "engine/core/ComponentRegistry.h"
+
+namespace Baizora {
+
+ComponentRegistry gameComponents();
+
+}  // namespace Baizora

@@ -1,0 +1,117 @@
+#include "game/table/PoolBall.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "game/hub/BaseGameManager.h"
+#include "game/table/TableBounds.h"
+#include "host/Fields.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+void PoolBall::visitFields(FieldVisitor& v) {
+    v.field("ballType", ballType, 4);
+    v.field("ballTorque", ballTorque);
+    v.field("minSpeed", minSpeed, Bounds::atLeast(0.0));
+    v.field("slowTime", slowTime, Bounds::atLeast(0.0));
+    v.field("ballIndex", ballIndex);
+}
+
+void PoolBall::awake() { m_rigidbody = gameObject().getComponent<RigidBody>(); }
+
+void PoolBall::onEnable() {
+    BaseGameManager::onBallStop.subscribe<&PoolBall::onBallStop>(this);
+    BaseGameManager::onFireBall.subscribe<&PoolBall::onFireBall>(this);
+}
+
+void PoolBall::onDisable() {
+    BaseGameManager::onBallStop.unsubscribe<&PoolBall::onBallStop>(this);
+    BaseGameManager::onFireBall.unsubscribe<&PoolBall::onFireBall>(this);
+}
+
+void PoolBall::start() {
+    m_initalPos = transform().position();
+    if (RigidBody* rb = m_rigidbody.get()) rb->setConeFriction(true);
+    const std::string& name = gameObject().name();
+    if (name.size() >= 5 && ballType != WHITE) {
+        // The whole suffix must be a decimal number; otherwise the index stays as it was.
+        int n = 0;
+        const char* first = name.data() + 4;
+        const char* last = name.data() + name.size();
+        auto [end, ec] = std::from_chars(first, last, n);
+        if (ec == std::errc() && end == last) ballIndex = n;
+    }
+}
+
+void PoolBall::fixedUpdate() {
+    const glm::vec3 p = transform().position();
+    Speed = glm::length(p - lastPosition) / world().time().fixedDeltaTime() * 3.6f;
+    lastPosition = p;
+}
+
+void PoolBall::update() {
+    if (m_state != ROLL || !(Speed < minSpeed)) return;
+    m_slowTime += world().time().deltaTime();
+    if (m_slowTime > slowTime) {
+        m_state = DONE;
+        reportIfOffTable();
+    }
+}
+
+void PoolBall::reportIfOffTable() const {
+    const TableBounds* table = world().findFirst<TableBounds>().get();
+    const glm::vec3 p = transform().position();
+    if (!table || table->holdsBallAt(p)) return;
+    char where[96];
+    std::snprintf(where, sizeof where, " at rest off the table at (%.3f, %.3f, %.3f)", p.x, p.y, p.z);
+    world().log().debug(gameObject().name() + where);
+}
+
+void PoolBall::onFireBall() {
+    if (RigidBody* rb = m_rigidbody.get()) rb->setKinematic(false);
+    m_state = ROLL;
+}
+
+void PoolBall::onBallStop() {
+    if (RigidBody* rb = m_rigidbody.get()) {
+        rb->setAngularVelocity(glm::vec3(0.0f));
+        rb->setVelocity(glm::vec3(0.0f));
+        rb->setKinematic(true);
+    }
+}
+
+void PoolBall::onCollisionEnter(const Collision& hit) {
+    const GameObject* other = hit.other.get();
+    if (!other) return;
+    const glm::vec3 vel = m_rigidbody ? m_rigidbody->velocity() : glm::vec3(0.0f);
+    if (other->name().find("Wall") != std::string::npos) {
+        BaseGameManager::ballHitWall(vel);
+        hitWall = true;
+    }
+    if (other->name().find("Ball") != std::string::npos) BaseGameManager::ballHitBall(vel);
+}
+
+void PoolBall::enterPocket() {
+    RigidBody* rb = m_rigidbody.get();
+    if (!rb) return;
+    pocketed = true;
+    rb->setVelocity(glm::vec3(0.0f));
+    m_state = DONE;
+    if (ballType == WHITE)
+        transform().setPosition(m_initalPos);
+    else
+        world().destroy(gameObject());
+}
+
+void PoolBall::pointAtTarget(glm::vec3 target) {
+    RigidBody* rb = m_rigidbody.get();
+    if (!rb) return;
+    const float s = glm::length(rb->velocity());
+    const glm::vec3 diff = target - transform().position();
+    const glm::vec3 d = glm::length(diff) < 0.00001f ? glm::vec3(0.0f) : glm::normalize(diff);
+    rb->setVelocity(d * s);
+}
+
+}  // namespace Baizora

@@ -1,0 +1,22 @@
+#include "game/table/TableBounds.h"
+
+#include "host/Fields.h"
+
+namespace Baizora {
+
+void TableBounds::visitFields(FieldVisitor& v) {
+    v.field("xMin", xMin);
+    v.field("xMax", xMax);
+    v.field("zMin", zMin);
+    v.field("zMax", zMax);
+    v.field("bedY", bedY);
+    v.field("ballRadius", ballRadius, Bounds::above(0.0));
+}
+
+bool TableBounds::holdsBallAt(glm::vec3 c) const {
+    constexpr float kSlack = 0.05f;
+    return c.y > bedY + ballRadius - kSlack && c.x >= xMin - kSlack && c.x <= xMax + kSlack && c.z >= zMin - kSlack &&
+           c.z <= zMax + kSlack;
+}
+
+}  // namespace Baizora

@@ -1,0 +1,22 @@
+#pragma once
+// The playing surface of a table: the bed inside the cushion noses, and the height of its cloth.
+// Balls check themselves against it when they come to rest, so none is ever silently lost.
+#include <glm/glm.hpp>
+
+#include "host/Component.h"
+
+namespace Baizora {
+
+class TableBounds final : public Component {
+public:
+    float xMin = -22.22f, xMax = 22.22f;
+    float zMin = -11.11f, zMax = 11.11f;
+    float bedY = 0.0f;
+    float ballRadius = 0.5f;
+
+    void visitFields(FieldVisitor& v) override;
+    // A resting ball centre belongs on the cloth, inside the cushions (with a little tolerance).
+    bool holdsBallAt(glm::vec3 centre) const;
+};
+
+}  // namespace Baizora

@@ -1,0 +1,155 @@
+#include "game/table/WhiteBall.h"
+
+#include <string>
+
+#include <glm/gtx/string_cast.hpp>
+
+#include "game/cue/PoolCue.h"
+#include "game/hub/BaseGameManager.h"
+#include "game/table/Constraint.h"
+#include "host/Camera.h"
+#include "host/Fields.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+void WhiteBall::visitFields(FieldVisitor& v) {
+    PoolBall::visitFields(v);
+    int mask = static_cast<int>(layermask);
+    v.field("layermask", mask);
+    layermask = static_cast<LayerMask>(mask);
+    v.field("foul", foul);
+}
+
+void WhiteBall::start() {
+    PoolBall::start();
+    sphereCollider = gameObject().getComponent<SphereCollider>();
+    m_constraint = gameObject().getComponent<Constraint>();
+    if (Constraint* c = m_constraint.get()) c->setEnabled(false);
+    stopBall();
+}
+
+void WhiteBall::_fireBall(glm::vec3 vec) {
+    world().log().debug("_fireBall" + glm::to_string(vec));
+    RigidBody* rb = m_rigidbody.get();
+    if (rb) rb->setKinematic(false);
+    m_slowTime = 0.0f;
+    if (rb) {
+        rb->addImpulse(vec);
+        rb->addTorque(ballTorque);
+    }
+    m_state = ROLL;
+    BaseGameManager::fireBall();
+}
+
+void WhiteBall::onCollisionEnter(const Collision& hit) {
+    GameObject* other = hit.other.get();
+    if (!other || other->name().find("Ball") == std::string::npos) return;
+    Ref<PoolBall> b = other->getComponent<PoolBall>();
+    if (!b) return;
+    if (!m_hitBall) {
+        BaseGameManager::whiteBallHitBall(false, b);
+        m_hitBall = true;
+    }
+    if (b == m_targetBall) {
+        BaseGameManager::ballHitBall(m_rigidbody ? m_rigidbody->velocity() : glm::vec3(0.0f));
+        if (PoolBall* target = m_targetBall.get()) target->pointAtTarget(m_targetPos);
+        m_targetBall.reset();
+    }
+}
+
+void WhiteBall::setTarget(Ref<PoolBall> ball, glm::vec3 targetPos) {
+    if (!ball) return;
+    m_targetBall = std::move(ball);
+    m_targetPos = {targetPos.x, transform().position().y, targetPos.z};
+}
+
+void WhiteBall::freeze() {
+    if (RigidBody* rb = m_rigidbody.get()) {
+        rb->setKinematic(false);
+        rb->setAngularVelocity(glm::vec3(0.0f));
+        rb->setVelocity(glm::vec3(0.0f));
+        rb->setKinematic(true);
+    }
+}
+
+void WhiteBall::stopBall() {
+    transform().setRotation(glm::quat(1, 0, 0, 0));
+    freeze();
+}
+
+void WhiteBall::onBallStop() {
+    PoolBall::onBallStop();
+    transform().setRotation(glm::quat(1, 0, 0, 0));
+}
+
+void WhiteBall::clear() {
+    m_hitBall = false;
+    if (RigidBody* rb = m_rigidbody.get()) rb->setConstraints(RigidBody::NONE);
+    m_slowTime = 0.0f;
+    m_state = IDLE;
+    transform().setRotation(glm::quat(1, 0, 0, 0));
+    freeze();
+}
+
+void WhiteBall::reset() {
+    m_hitBall = false;
+    if (RigidBody* rb = m_rigidbody.get()) rb->setConstraints(RigidBody::NONE);
+    m_slowTime = 0.0f;
+    m_state = IDLE;
+    transform().setPosition(m_initalPos);
+    transform().setRotation(glm::quat(1, 0, 0, 0));
+    freeze();
+}
+
+void WhiteBall::setPoolCue(Ref<PoolCue> cue) {
+    if (m_cue && m_cue != cue) {
+        m_cue->gameObject().setActive(false);
+    } else if (PoolCue* c = cue.get()) {
+        c->gameObject().setActive(true);
+    }
+    m_cue = std::move(cue);
+}
+
+float WhiteBall::getRadius() const {
+    const SphereCollider* s = sphereCollider.get();
+    return s ? s->radius * transform().localScale().x : 0.0f;
+}
+
+void WhiteBall::setCueShown(bool shown) {
+    if (PoolCue* c = m_cue.get()) c->gameObject().setActive(shown);
+}
+
+void WhiteBall::onPointerDown(const PointerEvent& e) {
+    if (!canPlace()) return;
+    auto cam = Camera::main(world());
+    if (!cam) return;
+    if (Constraint* c = m_constraint.get()) c->setEnabled(true);
+    if (RigidBody* rb = m_rigidbody.get()) rb->setUseGravity(false);
+    m_mouseDown = true;
+    screenPoint = cam->worldToScreenPoint(transform().position());
+    offset = transform().position() - cam->screenToWorldPoint({e.screen.x, e.screen.y, screenPoint.z});
+}
+
+void WhiteBall::onPointerDrag(const PointerEvent& e) {
+    if (!canPlace() || !m_mouseDown) return;
+    auto cam = Camera::main(world());
+    if (!cam) return;
+    const glm::vec3 p = cam->screenToWorldPoint({e.screen.x, e.screen.y, screenPoint.z}) + offset;
+    const glm::vec3 c{p.x, transform().position().y, p.z};
+    if (!world().physics().overlapSphere(c, getRadius(), layermask).empty()) return;
+    transform().setPosition(c);
+    if (SphereCollider* s = sphereCollider.get()) s->setEnabled(false);
+    setCueShown(false);
+}
+
+void WhiteBall::onPointerUp(const PointerEvent&) {
+    if (!canPlace()) return;
+    if (RigidBody* rb = m_rigidbody.get()) rb->setUseGravity(true);
+    if (Constraint* c = m_constraint.get()) c->setEnabled(false);
+    setCueShown(true);
+    m_mouseDown = false;
+    if (SphereCollider* s = sphereCollider.get()) s->setEnabled(true);
+}
+
+}  // namespace Baizora

@@ -1,0 +1,61 @@
+#pragma once
+// The cue ball: fired by the cue, reports its first contact of each shot, steers the ball it was
+// aimed at toward the target point, and can be placed by hand while its owner has ball in hand.
+#include "game/table/PoolBall.h"
+#include "host/Collider.h"
+#include "host/Physics.h"
+
+namespace Baizora {
+
+class PoolCue;
+class Constraint;
+
+class WhiteBall : public PoolBall {
+public:
+    WhiteBall() { ballType = WHITE; }
+
+    Ref<SphereCollider> sphereCollider;
+    Ref<PoolCue> m_cue;
+    LayerMask layermask = 0;  // layers whose colliders block a placement spot
+    bool foul = true;         // ball in hand
+
+    void visitFields(FieldVisitor& v) override;
+
+    void fireBall(glm::vec3 vec) { _fireBall(vec); }
+    void fireBallRPC(glm::vec3 vec) { _fireBall(vec); }
+    void _fireBall(glm::vec3 vec);
+    void setTarget(Ref<PoolBall> ball, glm::vec3 targetPos);
+    void stopBall();
+    void clear();
+    void reset();
+    void setPoolCue(Ref<PoolCue> cue);
+    bool isRolling() const { return m_state == ROLL; }
+    float getRadius() const;
+    void onBallStop() override;
+
+    const Ref<PoolBall>& targetBall() const { return m_targetBall; }
+    glm::vec3 targetPos() const { return m_targetPos; }
+    bool hasHitBall() const { return m_hitBall; }
+
+protected:
+    void start() override;
+    void onCollisionEnter(const Collision& hit) override;
+    void onPointerDown(const PointerEvent& e) override;
+    void onPointerDrag(const PointerEvent& e) override;
+    void onPointerUp(const PointerEvent& e) override;
+
+private:
+    bool canPlace() const { return foul && m_state != ROLL; }
+    void setCueShown(bool shown);
+    void freeze();
+
+    glm::vec3 screenPoint{0.0f};
+    glm::vec3 offset{0.0f};
+    bool m_mouseDown = false;
+    Ref<Constraint> m_constraint;
+    bool m_hitBall = false;
+    Ref<PoolBall> m_targetBall;
+    glm::vec3 m_targetPos{0.0f};
+};
+
+}  // namespace Baizora

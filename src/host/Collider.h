@@ -1,0 +1,44 @@
+#pragma once
+// Collision shapes. An object with a RigidBody moves with physics; one without is a static
+// collider (a cushion, the bed). A trigger reports entries but pushes nothing.
+#include <glm/glm.hpp>
+
+#include "host/Component.h"
+
+namespace Baizora {
+
+class PhysicsEntry;
+
+// Surface pairs get their friction and restitution from the physics settings by these names.
+enum class PhysicsMaterial { DEFAULT, BALL, CLOTH, CUSHION };
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    glm::vec3 center{0.0f};  // offset of the shape in the object's own coordinates
+    PhysicsMaterial material = PhysicsMaterial::DEFAULT;
+
+    void visitFields(FieldVisitor& v) override;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class PhysicsWorld;
+    PhysicsEntry* m_entry = nullptr;  // owned by the physics world while enabled
+};
+
+class SphereCollider final : public Collider {
+public:
+    float radius = 0.5f;
+    void visitFields(FieldVisitor& v) override;
+};
+
+class BoxCollider final : public Collider {
+public:
+    glm::vec3 size{1.0f};  // full extents along the object's own axes
+    void visitFields(FieldVisitor& v) override;
+};
+
+}  // namespace Baizora
