@@ -145,7 +145,7 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario, cons
     auto balls = setup->getComponentsInChildren<PoolBall>();
     auto findBall = [&](const std::string& name) -> PoolBall* {
         for (auto& b : balls)
-            if (b->gameObject().name() == name) return b.get();
+            if (b && b->gameObject().name() == name) return b.get();
         return nullptr;
     };
     for (auto& [name, xz] : scenario.place) {

@@ -18,10 +18,10 @@ struct PhysicsSettings {
     // 9.81 m/s^2 in ball diameters.
     float gravity = 171.7f;
     // Engine step (Engine::fixedDeltaTime) is 1/240 s; within it a fast ball is sub-stepped so that no
-    // ball moves more than this far in one sub-step (a quarter diameter): nothing tunnels through a
-    // cushion or a ball even at twice the cue's full power.
-    float maxTravelPerSubstep = 0.25f;
-    int maxSubsteps = 8;
+    // ball moves more than this far in one sub-step (a tenth of a diameter): nothing tunnels through a
+    // cushion or a ball even at twice the cue's full power, and a cushion is never entered deeply.
+    float maxTravelPerSubstep = 0.1f;
+    int maxSubsteps = 16;
     int solverIterations = 10;
 
     // Per material; the pairs that matter come out as

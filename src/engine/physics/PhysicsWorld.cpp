@@ -78,6 +78,7 @@ struct RayCollector final : btCollisionWorld::ClosestRayResultCallback {
 };
 
 constexpr float kMaxQueryDistance = 1000.0f;
+constexpr float kClothContactSlack = 0.02f;
 
 }  // namespace
 
@@ -153,8 +154,9 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
         if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         e->object->setCollisionFlags(flags);
     }
-    // Sphere-box contacts would otherwise be reported before touching, which kills slow rebounds.
-    e->object->setContactProcessingThreshold(0.0f);
+    // Sphere-box contacts are otherwise reported before touching, which kills slow cushion rebounds.
+    // The bed keeps the default, so a resting ball never loses its contact for a step.
+    if (c.material == PhysicsMaterial::CUSHION) e->object->setContactProcessingThreshold(0.0f);
     e->object->setUserPointer(e.get());
     e->syncedVersion = c.transform().version();
     return e;
@@ -292,14 +294,17 @@ void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
         PhysicsEntry* b = entryOf(m->getBody1());
         if (!a || !b) continue;
         const btManifoldPoint* touching = nullptr;
-        for (int p = 0; p < m->getNumContacts(); ++p)
-            if (m->getContactPoint(p).getDistance() <= 0.0f) {
-                touching = &m->getContactPoint(p);
-                break;
-            }
+        float nearest = 1e30f;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            nearest = std::min(nearest, m->getContactPoint(p).getDistance());
+            if (!touching && m->getContactPoint(p).getDistance() <= 0.0f) touching = &m->getContactPoint(p);
+        }
+        // A ball resting on the cloth hovers within a hair of it between solver corrections.
+        if (nearest <= kClothContactSlack) {
+            if (a->collider->material == PhysicsMaterial::CLOTH) b->onCloth = true;
+            if (b->collider->material == PhysicsMaterial::CLOTH) a->onCloth = true;
+        }
         if (!touching) continue;
-        if (a->collider->material == PhysicsMaterial::CLOTH) b->onCloth = true;
-        if (b->collider->material == PhysicsMaterial::CLOTH) a->onCloth = true;
         const auto key = std::minmax(a->id, b->id);
         now.insert(key);
         if (m_touching.count(key)) continue;

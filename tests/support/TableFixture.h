@@ -1,0 +1,48 @@
+#pragma once
+// A real table template from content/ on real Bullet, with the helpers physics tests need.
+#include <string>
+#include <vector>
+
+#include "game/GameComponents.h"
+#include "game/table/PoolBall.h"
+#include "game/table/WhiteBall.h"
+#include "support/TestEngine.h"
+
+namespace Baizora::test {
+
+class TableFixture {
+public:
+    explicit TableFixture(const std::string& table = "8Ball") : t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR) {
+        setup = t->instantiate(table);
+    }
+
+    PoolBall* ball(const std::string& name) const {
+        for (auto& b : setup->getComponentsInChildren<PoolBall>())
+            if (b->gameObject().name() == name) return b.get();
+        return nullptr;
+    }
+    WhiteBall* cue() const { return setup->getComponentsInChildren<WhiteBall>().front().get(); }
+    RigidBody& body(const std::string& name) const { return *ball(name)->rigidbody(); }
+    glm::vec3 pos(const std::string& name) const { return ball(name)->transform().position(); }
+
+    // Takes every ball off the table except those named, and lets the first frames run.
+    void keepOnly(const std::vector<std::string>& names) {
+        for (auto& b : setup->getComponentsInChildren<PoolBall>())
+            if (std::find(names.begin(), names.end(), b->gameObject().name()) == names.end()) t->destroy(b->gameObject());
+        step(1);
+    }
+    void place(const std::string& name, float x, float z) { ball(name)->transform().setPosition({x, 0.5f, z}); }
+    // Fires the cue ball with this launch velocity (mass 1, so impulse = velocity).
+    void fire(glm::vec3 velocity) { cue()->fireBall(velocity); }
+
+    float stepSeconds() const { return t.engine->time().fixedDeltaTime(); }
+    // One frame per physics step, so the tests see every step.
+    void step(int n) { t.frames(n, stepSeconds()); }
+    void run(float seconds) { step(static_cast<int>(seconds / stepSeconds() + 0.5f)); }
+    double now() const { return t.engine->time().time(); }
+
+    TestEngine t;
+    Ref<GameObject> setup;
+};
+
+}  // namespace Baizora::test
