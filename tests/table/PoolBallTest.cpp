@@ -1,0 +1,202 @@
+// Ball identity, rest detection, contact reports, freezing and pocketing.
+#include <gtest/gtest.h>
+
+#include "game/hub/BaseGameManager.h"
+#include "support/HubRecorder.h"
+#include "support/TableFixture.h"
+
+namespace Baizora::test {
+namespace {
+
+// A ball whose measured speed the test sets; only the rest detection runs.
+class ProbeBall : public PoolBall {
+public:
+    void setSpeed(float s) { Speed = s; }
+    float slowSoFar() const { return m_slowTime; }
+
+protected:
+    void fixedUpdate() override {}
+};
+
+struct RestCase {
+    const char* what;
+    float speed;
+    std::vector<float> slowStretches;  // seconds slow, with a fast frame between stretches
+    bool done;
+};
+
+TEST(PoolBall, RestDetectionSumsSlowTimeAndUsesStrictThresholds) {
+    const RestCase cases[] = {
+        {"speed equal to minSpeed is not slow", 100.0f, {2.0f}, false},
+        {"slow for 0.6 s, fast, slow for 0.5 s", 50.0f, {0.6f, 0.5f}, true},
+        {"slow for 0.6 s, fast, slow for 0.3 s", 50.0f, {0.6f, 0.3f}, false},
+    };
+    for (const RestCase& c : cases) {
+        TestEngine t;
+        auto ball = t->createObject("Ball3")->addComponent<ProbeBall>();
+        t.frames(1);
+        ball->onFireBall();
+        for (float stretch : c.slowStretches) {
+            ball->setSpeed(c.speed);
+            t.frames(static_cast<int>(stretch * 60.0f + 0.5f));
+            ball->setSpeed(500.0f);
+            t.frames(1);
+        }
+        EXPECT_EQ(ball->isDoneRolling(), c.done) << c.what;
+    }
+    // Slow time exactly equal to slowTime is not yet done (frames of 0.25 s sum exactly).
+    TestEngine t;
+    auto ball = t->createObject("Ball3")->addComponent<ProbeBall>();
+    t.frames(1);
+    ball->onFireBall();
+    ball->setSpeed(0.0f);
+    t.frames(4, 0.25f);
+    EXPECT_FLOAT_EQ(ball->slowSoFar(), 1.0f);
+    EXPECT_FALSE(ball->isDoneRolling());
+    t.frames(1, 0.25f);
+    EXPECT_TRUE(ball->isDoneRolling());
+}
+
+TEST(PoolBall, SpeedIsUnitsPerSecondTimesThreePointSixAndStopsWhilePaused) {
+    TestEngine t;
+    auto obj = t->createObject("Ball2");
+    auto ball = obj->addComponent<PoolBall>();
+    obj->transform().setPosition({1, 0, 0});
+    t.frames(1, 1.0f / 240.0f);  // first step measures from the origin
+    EXPECT_NEAR(ball->measuredSpeed(), 1.0f * 240.0f * 3.6f, 0.01f);
+    obj->transform().setPosition({1.01f, 0, 0});
+    t.frames(1, 1.0f / 240.0f);
+    EXPECT_NEAR(ball->measuredSpeed(), 0.01f * 240.0f * 3.6f, 0.01f);
+    // Paused: no physics steps, no slow time either.
+    ball->onFireBall();
+    ball->minSpeed = 1000.0f;
+    t->time().setTimeScale(0.0f);
+    t.frames(120);
+    EXPECT_FALSE(ball->isDoneRolling());
+}
+
+TEST(PoolBall, NumberComesFromTheNameOnlyForObjectBalls) {
+    TestEngine t;
+    struct NameCase {
+        const char* name;
+        PoolBall::BallType type;
+        int index;
+    } cases[] = {{"Ball12", PoolBall::STRIPE, 12}, {"Ball", PoolBall::SOLID, -1}, {"Ball7x", PoolBall::SOLID, -1},
+                 {"Ball9", PoolBall::WHITE, -1}};
+    std::vector<Ref<PoolBall>> balls;
+    for (auto& c : cases) {
+        auto b = t->createObject(c.name)->addComponent<PoolBall>();
+        b->ballType = c.type;
+        balls.push_back(b);
+    }
+    t.frames(1);
+    for (std::size_t i = 0; i < balls.size(); ++i) EXPECT_EQ(balls[i]->ballIndex, cases[i].index) << cases[i].name;
+}
+
+TEST(PoolBall, ObjectBallAtRestFromAnEarlierShotIsDoneAtOnceButTheCueBallWaits) {
+    TableFixture f;
+    f.keepOnly({"WhiteBall", "Ball1", "Ball2"});
+    f.place("Ball2", 0.0f, 8.0f);  // out of the way
+    f.fire({20, 0, 0});
+    f.run(8.0f);  // the first shot ends: both balls have been slow long enough
+    ASSERT_TRUE(f.ball("Ball2")->isDoneRolling());
+    BaseGameManager::ballStopped();
+    f.fire({0, 0, -5});  // second shot; Ball2 is untouched
+    f.step(1);
+    EXPECT_TRUE(f.ball("Ball2")->isDoneRolling());  // its slow time carried over from the last shot
+    EXPECT_FALSE(f.cue()->isDoneRolling());         // the cue ball's timer started afresh
+}
+
+TEST(PoolBall, BallStopFreezesEveryBallWhereItIsEvenAfterItWasStruckWhileDone) {
+    TableFixture f;
+    f.keepOnly({"WhiteBall", "Ball1"});
+    f.ball("Ball1")->m_state = PoolBall::DONE;
+    f.place("WhiteBall", -3.0f, 0.0f);
+    f.place("Ball1", 0.0f, 0.0f);
+    f.step(1);
+    f.fire({30, 0, 0});
+    f.ball("Ball1")->m_state = PoolBall::DONE;  // as if it had come to rest before it was struck
+    f.run(0.2f);
+    EXPECT_TRUE(f.ball("Ball1")->isDoneRolling());
+    ASSERT_GT(glm::length(f.body("Ball1").velocity()), 1.0f);
+    BaseGameManager::ballStopped();
+    const glm::vec3 frozenAt = f.pos("Ball1");
+    EXPECT_TRUE(f.body("Ball1").isKinematic());
+    EXPECT_EQ(f.body("Ball1").velocity(), glm::vec3(0.0f));
+    f.run(0.5f);
+    EXPECT_LT(glm::length(f.pos("Ball1") - frozenAt), 1e-5f);
+}
+
+TEST(PoolBall, ContactsRaiseWallAndBallEventsButTheCueBallNeverMarksAWall) {
+    TableFixture f;
+    f.keepOnly({"WhiteBall", "Ball1"});
+    f.place("WhiteBall", 18.0f, 3.0f);
+    f.place("Ball1", 15.0f, 0.0f);
+    f.step(1);
+    HubRecorder hub;
+    f.fire({30, 0, 0});  // straight into the foot cushion, missing Ball1
+    f.run(0.3f);
+    EXPECT_EQ(hub.count("ballHitWall"), 0);
+    EXPECT_FALSE(f.cue()->hitWall);
+    f.cue()->stopBall();
+    f.place("WhiteBall", 10.0f, 0.0f);
+    f.fire({30, 0, 0});  // into Ball1, which goes on into the cushion
+    f.run(0.8f);
+    // Ball1 reports the ball contact; the cue ball reports one only for the ball it was aimed at.
+    EXPECT_EQ(hub.count("ballHitBall"), 1);
+    EXPECT_GE(hub.count("ballHitWall"), 1);
+    EXPECT_TRUE(f.ball("Ball1")->hitWall);
+    EXPECT_FALSE(f.cue()->hitWall);
+}
+
+TEST(PoolBall, PocketReportsTheBallBeforeItIsMarkedThenTakesItOutOfPlay) {
+    TableFixture f;
+    f.keepOnly({"WhiteBall", "Ball3"});
+    f.place("Ball3", 0.0f, 8.0f);
+    f.place("WhiteBall", 0.0f, 6.0f);
+    f.step(1);
+    HubRecorder hub;
+    Ref<PoolBall> ball3 = f.ball("Ball3")->ref<PoolBall>();
+    f.fire({0, 0, 30});  // Ball3 into the top side pocket, the cue ball after it
+    f.run(1.0f);
+    ASSERT_GE(hub.pockets.size(), 1u);
+    EXPECT_EQ(hub.pockets[0].pocket, "TopSide");
+    EXPECT_EQ(hub.pockets[0].ball, "Ball3");
+    EXPECT_FALSE(hub.pockets[0].pocketedFlagAtEvent);
+    EXPECT_FALSE(ball3);  // destroyed at the end of that frame
+
+    // The cue ball stunned behind it; sent in after it, it comes back to its first-frame spot at once.
+    f.cue()->stopBall();
+    f.place("WhiteBall", 0.0f, 8.0f);
+    f.fire({0, 0, 20});
+    f.run(0.5f);
+    ASSERT_EQ(hub.pockets.size(), 2u);
+    EXPECT_EQ(hub.pockets[1].ball, "WhiteBall");
+    WhiteBall* cue = f.cue();
+    EXPECT_TRUE(cue->pocketed);
+    EXPECT_TRUE(cue->isDoneRolling());
+    EXPECT_NEAR(cue->transform().position().x, -11.11f, 1e-4f);  // the head spot of the template
+    cue->reset();
+    EXPECT_EQ(cue->m_state, PoolBall::IDLE);
+    EXPECT_TRUE(cue->rigidbody()->isKinematic());
+    EXPECT_EQ(cue->rigidbody()->velocity(), glm::vec3(0.0f));
+    EXPECT_EQ(cue->transform().rotation(), glm::quat(1, 0, 0, 0));
+    EXPECT_TRUE(cue->pocketed);
+}
+
+TEST(PoolBall, PointAtTargetKeepsTheSpeedAndTurnsTheDirection) {
+    TableFixture f;
+    f.keepOnly({"WhiteBall", "Ball1"});
+    f.place("Ball1", 0.0f, 0.0f);
+    f.step(1);
+    f.ball("Ball1")->onFireBall();
+    f.body("Ball1").setVelocity({3, 0, 4});
+    f.ball("Ball1")->pointAtTarget({0, 0.5f, -10});
+    EXPECT_NEAR(f.body("Ball1").velocity().z, -5.0f, 1e-4f);
+    EXPECT_NEAR(f.body("Ball1").velocity().x, 0.0f, 1e-4f);
+    f.ball("Ball1")->pointAtTarget(f.pos("Ball1"));  // at its own centre: it stops
+    EXPECT_EQ(f.body("Ball1").velocity(), glm::vec3(0.0f));
+}
+
+}  // namespace
+}  // namespace Baizora::test
