@@ -44,7 +44,9 @@ public:
     // Turns the object so that forward points at `target`, with up as close to `worldUp` as possible.
     void lookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
 
-    // Point and direction conversions between this object's space and world space.
+    // Scale in world space, assuming no shear (the product of the scales up the chain).
+    glm::vec3 lossyScale() const;
+    // Point conversions between this object's space and world space.
     glm::vec3 transformPoint(glm::vec3 local) const;
     glm::vec3 inverseTransformPoint(glm::vec3 world) const;
     glm::mat4 localToWorld() const;

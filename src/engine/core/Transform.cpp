@@ -31,6 +31,8 @@ glm::mat4 Transform::localToWorld() const {
     return m_parent ? m_parent->localToWorld() * local : local;
 }
 
+glm::vec3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale; }
+
 glm::vec3 Transform::position() const {
     return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
 }
@@ -74,12 +76,14 @@ void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
     setRotation(glm::quatLookAtLH(dir, up));
 }
 
+// Translation, rotation and scale down the chain, without building matrices: this runs for every
+// ball in every physics step.
 glm::vec3 Transform::transformPoint(glm::vec3 local) const {
-    return glm::vec3(localToWorld() * glm::vec4(local, 1.0f));
+    return position() + rotation() * (lossyScale() * local);
 }
 
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
-    return glm::vec3(glm::inverse(localToWorld()) * glm::vec4(world, 1.0f));
+    return (glm::inverse(rotation()) * (world - position())) / lossyScale();
 }
 
 void Transform::setParent(Transform* parent, bool keepWorld) {

@@ -51,7 +51,10 @@ glm::vec3 RigidBody::velocity() const {
 
 void RigidBody::setVelocity(glm::vec3 v) {
     m_velocity = v;
-    if (m_entry && !m_kinematic) m_entry->rigid()->setLinearVelocity(btVector3(v.x, v.y, v.z));
+    if (m_entry && !m_kinematic) {
+        m_entry->rigid()->setLinearVelocity(btVector3(v.x, v.y, v.z));
+        physicsOf(*this).wake(*m_entry);
+    }
 }
 
 glm::vec3 RigidBody::angularVelocity() const {
@@ -62,7 +65,10 @@ glm::vec3 RigidBody::angularVelocity() const {
 
 void RigidBody::setAngularVelocity(glm::vec3 w) {
     m_angularVelocity = w;
-    if (m_entry && !m_kinematic) m_entry->rigid()->setAngularVelocity(btVector3(w.x, w.y, w.z));
+    if (m_entry && !m_kinematic) {
+        m_entry->rigid()->setAngularVelocity(btVector3(w.x, w.y, w.z));
+        physicsOf(*this).wake(*m_entry);
+    }
 }
 
 void RigidBody::addImpulse(glm::vec3 impulse) {
@@ -72,10 +78,14 @@ void RigidBody::addImpulse(glm::vec3 impulse) {
         return;
     }
     m_entry->rigid()->applyCentralImpulse(btVector3(impulse.x, impulse.y, impulse.z));
+    physicsOf(*this).wake(*m_entry);
 }
 
 void RigidBody::addTorque(glm::vec3 torque) {
-    if (m_entry && !m_kinematic) m_entry->pendingTorque += torque;
+    if (m_entry && !m_kinematic) {
+        m_entry->pendingTorque += torque;
+        physicsOf(*this).wake(*m_entry);
+    }
 }
 
 void RigidBody::setKinematic(bool kinematic) {

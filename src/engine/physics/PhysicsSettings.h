@@ -36,6 +36,8 @@ struct PhysicsSettings {
     // Below both of these a ball on the cloth is stopped outright, so it never creeps.
     float restSpeed = 0.02f;         // units/s
     float restAngularSpeed = 0.05f;  // rad/s
+    // A ball held still this long (seconds) sleeps: no cost until it is touched or moved again.
+    float sleepAfter = 0.1f;
 };
 
 inline SurfaceValues PhysicsSettings::surface(PhysicsMaterial m) {

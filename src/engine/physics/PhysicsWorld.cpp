@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+
 #include "engine/core/ComponentHooks.h"
 #include "host/GameObject.h"
 
@@ -77,6 +79,18 @@ struct RayCollector final : btCollisionWorld::ClosestRayResultCallback {
     }
 };
 
+// Pairs of which neither body can move never need a narrow-phase test: the bed, cushions, frame and
+// pockets overlap each other all over, and frozen balls rest on the bed.
+struct MovingPairsOnly final : btOverlapFilterCallback {
+    bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+            return false;
+        auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
+        auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
+        return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
+    }
+};
+
 constexpr float kMaxQueryDistance = 1000.0f;
 constexpr float kClothContactSlack = 0.02f;
 
@@ -85,11 +99,20 @@ constexpr float kClothContactSlack = 0.02f;
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings) {
     m_config = std::make_unique<btDefaultCollisionConfiguration>();
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
+    // Every ball rests on the bed box all the time: the direct sphere-box test is many times cheaper
+    // than the general convex one that Bullet picks by default.
+    m_sphereBox = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    m_boxSphere = std::make_unique<btSphereBoxCollisionAlgorithm::CreateFunc>();
+    m_boxSphere->m_swapped = true;
+    m_dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, m_sphereBox.get());
+    m_dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, m_boxSphere.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                         m_config.get());
     m_world->setGravity(bt(gravity()));
+    m_pairFilter = std::make_unique<MovingPairsOnly>();
+    m_world->getPairCache()->setOverlapFilterCallback(m_pairFilter.get());
     btContactSolverInfo& info = m_world->getSolverInfo();
     info.m_numIterations = m_settings.solverIterations;
     // Restitution at every speed, and no position correction that adds energy to slow contacts.
@@ -141,7 +164,9 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
         info.m_rollingFriction = 0.0f;
         info.m_spinningFriction = 0.0f;
         auto rb = std::make_unique<btRigidBody>(info);
-        rb->setActivationState(DISABLE_DEACTIVATION);  // our rest detection decides, never Bullet's sleep
+        // Bullet never puts a ball to sleep by its own thresholds (they would stop slow balls mid-shot);
+        // only our rolling model does, once a ball has lain still for a while (see applyRollingModel).
+        rb->setSleepingThresholds(0.0f, 0.0f);
         rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
         e->object = std::move(rb);
     } else {
@@ -153,6 +178,8 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
         int flags = e->object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT;
         if (c.isTrigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
         e->object->setCollisionFlags(flags);
+        // Static and sleeping: a pair of it with a resting ball is not even looked at.
+        e->object->forceActivationState(ISLAND_SLEEPING);
     }
     // Sphere-box contacts are otherwise reported before touching, which kills slow cushion rebounds.
     // The bed keeps the default, so a resting ball never loses its contact for a step.
@@ -232,7 +259,16 @@ void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
     const int group = static_cast<int>(layerBit(e.collider->gameObject().layer()));
     m_world->addRigidBody(rb, group, -1);
     rb->setGravity(body.m_useGravity && !body.m_kinematic ? bt(gravity()) : btVector3(0, 0, 0));
-    rb->setActivationState(DISABLE_DEACTIVATION);
+    wake(e);
+}
+
+void PhysicsWorld::wake(PhysicsEntry& e) {
+    e.stillSteps = 0;
+    if (btRigidBody* rb = e.rigid()) {
+        // Kinematic bodies move by their transform and must stay awake to be followed.
+        rb->forceActivationState(e.body->m_kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        rb->setDeactivationTime(0.0f);
+    }
 }
 
 void PhysicsWorld::syncIn() {
@@ -247,6 +283,7 @@ void PhysicsWorld::syncIn() {
         if (btRigidBody* rb = e->rigid()) {
             rb->getMotionState()->setWorldTransform(pose);
             rb->setInterpolationWorldTransform(pose);
+            wake(*e);
         }
         m_world->updateSingleAabb(e->object.get());
     }
@@ -255,7 +292,7 @@ void PhysicsWorld::syncIn() {
 void PhysicsWorld::syncOut() {
     for (auto& e : m_entries) {
         btRigidBody* rb = e->rigid();
-        if (!rb || e->body->m_kinematic) continue;
+        if (!rb || e->body->m_kinematic || !rb->isActive()) continue;
         const btTransform& pose = rb->getWorldTransform();
         Transform& t = e->collider->transform();
         t.setPositionAndRotation(gl(pose.getOrigin()), gl(pose.getRotation()));
@@ -285,7 +322,7 @@ void PhysicsWorld::physicsStep(float seconds) {
 }
 
 void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
-    std::set<std::pair<std::uint64_t, std::uint64_t>> now;
+    m_touchingNow.clear();
     for (auto& e : m_entries) e->onCloth = false;
     const int count = m_dispatcher->getNumManifolds();
     for (int i = 0; i < count; ++i) {
@@ -305,21 +342,22 @@ void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
             if (b->collider->material == PhysicsMaterial::CLOTH) a->onCloth = true;
         }
         if (!touching) continue;
-        const auto key = std::minmax(a->id, b->id);
-        now.insert(key);
-        if (m_touching.count(key)) continue;
+        const std::pair<std::uint64_t, std::uint64_t> key = std::minmax(a->id, b->id);
+        m_touchingNow.push_back(key);
+        if (std::binary_search(m_touching.begin(), m_touching.end(), key)) continue;
         auto velocity = [](PhysicsEntry* e) { return e->rigid() ? gl(e->rigid()->getLinearVelocity()) : glm::vec3(0.0f); };
         begun.push_back({a->collider->gameObject().ref(), b->collider->gameObject().ref(), gl(touching->getPositionWorldOnB()),
                          gl(touching->m_normalWorldOnB), velocity(a) - velocity(b), a->isTrigger() || b->isTrigger()});
     }
-    m_touching = std::move(now);
+    std::sort(m_touchingNow.begin(), m_touchingNow.end());
+    std::swap(m_touching, m_touchingNow);
 }
 
 void PhysicsWorld::applyRollingModel(float dt) {
     const float g = m_settings.gravity;
     for (auto& e : m_entries) {
         btRigidBody* rb = e->rigid();
-        if (!rb || !e->onCloth || !e->body->m_coneFriction || e->body->m_kinematic) continue;
+        if (!rb || !e->onCloth || !e->body->m_coneFriction || e->body->m_kinematic || !rb->isActive()) continue;
         glm::vec3 v = gl(rb->getLinearVelocity());
         glm::vec3 w = gl(rb->getAngularVelocity());
         // Spin about the vertical axis dies away on the cloth.
@@ -336,6 +374,16 @@ void PhysicsWorld::applyRollingModel(float dt) {
         if (speed * k < m_settings.restSpeed && glm::length(w) < m_settings.restAngularSpeed) {
             v.x = v.z = 0.0f;
             w = glm::vec3(0.0f);
+            // A ball that has lain still this long sleeps until something touches or moves it.
+            if (++e->stillSteps * dt >= m_settings.sleepAfter && std::abs(v.y) < m_settings.restSpeed) {
+                v.y = 0.0f;
+                rb->setLinearVelocity(bt(v));
+                rb->setAngularVelocity(bt(w));
+                rb->forceActivationState(ISLAND_SLEEPING);
+                continue;
+            }
+        } else {
+            e->stillSteps = 0;
         }
         rb->setLinearVelocity(bt(v));
         rb->setAngularVelocity(bt(w));

@@ -3,7 +3,6 @@
 // reporting contacts and trigger entries to the components of both objects, and answering queries.
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -30,6 +29,7 @@ public:
     unsigned syncedVersion = ~0u;
     bool onCloth = false;
     glm::vec3 pendingTorque{0.0f};
+    int stillSteps = 0;  // sub-steps the rolling model has held the ball still
 
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool isTrigger() const { return collider->isTrigger; }
@@ -48,6 +48,8 @@ public:
     void refreshObject(GameObject& object);
     // Called by RigidBody when its kinematic, gravity or constraint state changes.
     void applyBodyState(PhysicsEntry& e);
+    // A body changed by the game (velocity, impulse, teleport) takes part in the next step again.
+    void wake(PhysicsEntry& e);
 
     // EngineSystem
     void physicsStep(float seconds) override;
@@ -83,11 +85,14 @@ private:
     PhysicsSettings m_settings;
     std::unique_ptr<btDefaultCollisionConfiguration> m_config;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
+    std::unique_ptr<btCollisionAlgorithmCreateFunc> m_sphereBox, m_boxSphere;
     std::unique_ptr<btBroadphaseInterface> m_broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
+    std::unique_ptr<btOverlapFilterCallback> m_pairFilter;
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
     std::vector<std::unique_ptr<PhysicsEntry>> m_entries;
-    std::set<std::pair<std::uint64_t, std::uint64_t>> m_touching;
+    // Pairs of entry ids touching after the last sub-step (sorted), and the list being built.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching, m_touchingNow;
     std::uint64_t m_nextId = 1;
     int m_lastSubsteps = 0;
 };
