@@ -1,5 +1,5 @@
 # Thin driver over the CMake presets; see README.md.
-.PHONY: deps build play test sanitize bench format clean
+.PHONY: deps build play test sanitize bench format clean icons
 
 deps:
 	@scripts/install-deps
@@ -27,3 +27,6 @@ format:
 
 clean:
 	@rm -rf build build-sanitize
+
+icons: build
+	@build/bin/baizora-make-icons /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf content/textures/GUI

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the table templates content/templates/8Ball.json and 9Ball.json.
+"""Writes the table set-ups (content/templates/8Ball.json, 9Ball.json), the match scenes
+(content/scenes/1.json, 2.json) and the player templates.
 
 One world unit is one ball diameter (57.15 mm). A 9-foot table's bed inside the cushions is
 2540 x 1270 mm = 44.44 x 22.22 units, its long axis along x; the head (break) end is at -x.
@@ -96,16 +97,56 @@ def camera():
             "components": [{"type": "Camera", "fieldOfView": 60, "isMain": True}]}
 
 
+def cue(variant):
+    # The cue hangs at the cue ball's centre while aiming; its model carries the deflection line.
+    mask = (1 << LAYER_BALL) | (1 << LAYER_CUSHION)
+    return {"name": "Cue", "components": [{"type": variant, "lineRenderer": "AimLine", "poolCueGO": "CueModel",
+                                           "layerMask": mask, "ballScalarRadius": 1.0}],
+            "children": [{"name": "AimLine", "components": [{"type": "LineRenderer", "material": "aim",
+                                                              "startWidth": 0.08, "endWidth": 0.08}]},
+                         {"name": "CueModel"}]}
+
+
+def match(game):
+    return [{"name": "Match", "components": [{"type": f"PoolGameScript{game}", "minBallSpeed": 0.1}]},
+            {"name": "PlayerSpawner", "components": [{"type": "PlayerSpawner", "aiToSpawn": game}]}]
+
+
 def setup(name, rows):
-    return {"name": name, "children": [table(), *rack(rows), cue_ball(), camera()]}
+    return {"name": name, "children": [table(), *rack(rows), cue_ball(), cue(f"PoolCue{name}"), camera(), *match(name)]}
+
+
+def icons(name, count):
+    # The strip along the top of a 1280 x 720 screen; eight-ball regroups it into two blocks.
+    kind = "PoolIcons8Ball" if name == "8Ball" else "PoolIcons"
+    def x(n):  # eight-ball: the 8 in the middle, a block of seven on either side
+        if name == "8Ball":
+            return 500 if n == 8 else (100 + 50 * (n - 1) if n < 8 else 600 + 50 * (n - 9))
+        return 100 + 50 * (n - 1)
+    children = [{"name": str(n), "components": [{"type": "ScreenTexture", "pixelInset": [x(n), 660, 40, 40]}]}
+                for n in range(1, count + 1)]
+    return {"name": "BallIcons", "components": [{"type": kind}], "children": children}
+
+
+def player(index):
+    return {"name": f"HumanPlayer{index + 1}",
+            "components": [{"type": "BasePlayer", "playerIndex": index, "playerName": f"Player {index + 1}"}]}
 
 
 EIGHT = [[1], [9, 2], [10, 8, 3], [11, 7, 14, 4], [5, 13, 15, 6, 12]]  # 8 in the centre, 5 and 12 behind
 NINE = [[1], [2, 3], [4, 9, 5], [6, 7], [8]]                              # 1 at the apex, 9 in the centre
 
+def write(path, doc):
+    text = json.dumps(doc, indent=1)
+    text = re.sub(r"\[\s+([-\d.e, \n]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
+    path.write_text(text + "\n")
+
+
 if __name__ == "__main__":
-    out = pathlib.Path(__file__).resolve().parent.parent / "content" / "templates"
-    for name, rows in (("8Ball", EIGHT), ("9Ball", NINE)):
-        text = json.dumps(setup(name, rows), indent=1)
-        text = re.sub(r"\[\s+([-\d.e, \n]+?)\s+\]", lambda m: "[" + " ".join(m.group(1).split()) + "]", text)
-        (out / f"{name}.json").write_text(text + "\n")
+    content = pathlib.Path(__file__).resolve().parent.parent / "content"
+    for scene, name, rows in ((1, "8Ball", EIGHT), (2, "9Ball", NINE)):
+        write(content / "templates" / f"{name}.json", setup(name, rows))
+        write(content / "scenes" / f"{scene}.json",
+              {"objects": [{"template": name}, icons(name, 15 if name == "8Ball" else 9)]})
+    for index in (0, 1):
+        write(content / "templates" / f"HumanPlayer{index + 1}.json", player(index))

@@ -1,6 +1,14 @@
 #include "game/GameComponents.h"
 
 #include "game/cue/PoolCue.h"
+#include "game/cue/PoolCue8Ball.h"
+#include "game/cue/PoolCue9Ball.h"
+#include "game/match/LevelLoader.h"
+#include "game/match/PlayerSpawner.h"
+#include "game/match/PoolGameScript8Ball.h"
+#include "game/match/PoolGameScript9Ball.h"
+#include "game/players/BasePlayer.h"
+#include "game/screens/PoolIcons.h"
 #include "game/table/Constraint.h"
 #include "game/table/PocketTrigger.h"
 #include "game/table/PoolBall.h"
@@ -17,6 +25,15 @@ ComponentRegistry gameComponents() {
     r.add<Constraint>("Constraint");
     r.add<TableBounds>("TableBounds");
     r.add<PoolCue>("PoolCue");
+    r.add<PoolCue8Ball>("PoolCue8Ball");
+    r.add<PoolCue9Ball>("PoolCue9Ball");
+    r.add<BasePlayer>("BasePlayer");
+    r.add<PoolGameScript8Ball>("PoolGameScript8Ball");
+    r.add<PoolGameScript9Ball>("PoolGameScript9Ball");
+    r.add<LevelLoader>("LevelLoader");
+    r.add<PlayerSpawner>("PlayerSpawner");
+    r.add<PoolIcons>("PoolIcons");
+    r.add<PoolIcons8Ball>("PoolIcons8Ball");
     return r;
 }
 

@@ -12,6 +12,7 @@
 
 #include "host/Adverts.h"
 #include "host/GameObject.h"
+#include "host/Gui.h"
 #include "host/Input.h"
 #include "host/Log.h"
 #include "host/Physics.h"
@@ -20,6 +21,7 @@
 #include "host/Routine.h"
 #include "host/Screen.h"
 #include "host/Settings.h"
+#include "host/Texture.h"
 #include "host/Time.h"
 #include "host/Tweens.h"
 
@@ -77,6 +79,9 @@ public:
     virtual Physics& physics() = 0;
     virtual Input& input() = 0;
     virtual Screen& screen() = 0;
+    virtual Gui& gui() = 0;
+    // The picture content/textures/<name>.png, loaded once; nullptr (and a log line) if it is missing.
+    virtual TextureRef texture(std::string_view name) = 0;
 
 protected:
     friend class GameObject;

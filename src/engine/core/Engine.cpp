@@ -3,6 +3,8 @@
 #include "engine/core/ComponentHooks.h"
 #include "engine/core/PointerRouter.h"
 #include "host/Camera.h"
+#include "host/LineRenderer.h"
+#include "host/ScreenTexture.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsFile.h"
 
@@ -12,12 +14,15 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry)
     : m_config(std::move(config)),
       m_registry(std::move(registry)),
       m_random(m_config.seed),
-      m_loader(m_config.contentDir, m_registry, m_store, *this) {
+      m_loader(m_config.contentDir, m_registry, m_store, *this),
+      m_textures(m_config.contentDir / "textures", m_log) {
     m_log.setEcho(m_config.logToStderr);
     m_registry.add<RigidBody>("RigidBody");
     m_registry.add<SphereCollider>("SphereCollider");
     m_registry.add<BoxCollider>("BoxCollider");
     m_registry.add<Camera>("Camera");
+    m_registry.add<LineRenderer>("LineRenderer");
+    m_registry.add<ScreenTexture>("ScreenTexture");
     m_settings = std::make_unique<SettingsFile>(
         m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
     m_time.m_fixedDeltaTime = m_config.fixedDeltaTime;
@@ -88,7 +93,9 @@ void Engine::frame(float realSeconds) {
     forEachStarted([](Component& c) { ComponentHooks::lateUpdate(c); });
 
     // 8. GUI.
+    m_gui.beginPass();
     forEachStarted([](Component& c) { ComponentHooks::onGui(c); });
+    m_gui.endPass();
 
     // 9. Rendering.
     for (auto* s : m_systems) s->renderPhase();

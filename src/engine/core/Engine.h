@@ -34,6 +34,8 @@
 #include "engine/core/ObjectStore.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/TweenRunner.h"
+#include "engine/gui/ScriptedGui.h"
+#include "engine/render/TextureCache.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -88,6 +90,9 @@ public:
     Physics& physics() override;
     Input& input() override { return m_input; }
     Screen& screen() override { return m_screen; }
+    Gui& gui() override { return m_gui; }
+    ScriptedGui& scriptedGui() { return m_gui; }
+    TextureRef texture(std::string_view name) override { return m_textures.get(name); }
     PhysicsWorld& physicsWorld() { return *m_physics; }
 
     // Calls `hook` on every running component that has had its first frame, in creation order,
@@ -118,6 +123,8 @@ private:
     TweenRunner m_tweens;
     Input m_input;
     Screen m_screen;
+    ScriptedGui m_gui;
+    TextureCache m_textures;
     std::unique_ptr<PhysicsWorld> m_physics;
     std::unique_ptr<PointerRouter> m_pointer;
     std::vector<EngineSystem*> m_systems;

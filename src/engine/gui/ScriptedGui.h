@@ -1,0 +1,43 @@
+#pragma once
+// The GUI with no window: records what each GUI pass drew and answers from a script, so tests and
+// headless runs can move a slider or press a button.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/Gui.h"
+
+namespace Baizora {
+
+class ScriptedGui final : public Gui {
+public:
+    struct Widget {
+        enum class Kind { SLIDER, BUTTON } kind;
+        GuiRect rect;
+        std::string label;  // button label; empty for a slider
+        float value = 0;    // slider value as drawn
+        std::string skin;
+    };
+
+    void setSkin(std::string_view skin) override { m_skin = skin; }
+    float horizontalSlider(GuiRect rect, float value, float min, float max) override;
+    bool button(GuiRect rect, std::string_view label, const TextureRef& picture = nullptr) override;
+
+    // Script: the next slider drawn takes this value (clamped to its range); the next button with
+    // this label reports a click.
+    void setNextSlider(float value) { m_nextSlider = value; }
+    void clickNext(std::string label) { m_clicks.push_back(std::move(label)); }
+
+    // What the last complete GUI pass drew.
+    const std::vector<Widget>& drawn() const { return m_lastPass; }
+    void beginPass();
+    void endPass() { m_lastPass = m_pass; }
+
+private:
+    std::vector<Widget> m_pass, m_lastPass;
+    std::optional<float> m_nextSlider;
+    std::vector<std::string> m_clicks;
+    std::string m_skin;
+};
+
+}  // namespace Baizora

@@ -1,0 +1,194 @@
+#include "game/cue/PoolCue.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/hub/BaseGameManager.h"
+#include "game/table/WhiteBall.h"
+#include "host/Fields.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+namespace {
+
+glm::vec3 normalised(glm::vec3 v) { return glm::length(v) < 0.00001f ? glm::vec3(0.0f) : v / glm::length(v); }
+
+// Rotates v by `degrees` about the world vertical; a positive angle turns +z toward +x.
+glm::vec3 turn(glm::vec3 v, float degrees) {
+    const float a = glm::radians(degrees);
+    return {v.x * std::cos(a) + v.z * std::sin(a), v.y, v.z * std::cos(a) - v.x * std::sin(a)};
+}
+
+}  // namespace
+
+void PoolCue::visitFields(FieldVisitor& v) {
+    v.field("lineRenderer", lineRenderer);
+    int mask = static_cast<int>(layerMask);
+    v.field("layerMask", mask);
+    layerMask = static_cast<LayerMask>(mask);
+    v.field("ballScalarRadius", ballScalarRadius, Bounds::above(0.0));
+    v.field("reflectDistance", reflectDistance);
+    v.field("angleReflect", angleReflect);
+    v.field("power", power, Bounds::atLeast(0.0));
+    v.field("poolCueGO", poolCueGO);
+    v.field("onHitCueAC", onHitCueAC);
+    v.field("minPowerScalar", minPowerScalar, Bounds{0.0, 1.0});
+    v.field("skin0", skin0);
+}
+
+Ref<WhiteBall> PoolCue::findWhiteBall() const {
+    Transform* parent = transform().parent();
+    if (!parent) return {};
+    auto found = parent->gameObject().getComponentsInChildren<WhiteBall>();
+    return found.empty() ? Ref<WhiteBall>() : found.front();
+}
+
+void PoolCue::awake() {
+    m_initalPos = transform().localPosition();
+    m_initalRot = transform().localRotation();
+    m_whiteBall = findWhiteBall();
+
+    // The deflection line hangs under the cue model, so hiding the model hides it too.
+    auto line = world().createObject("DeflectionLine", poolCueGO ? &poolCueGO->transform() : nullptr);
+    line->transform().setLocalPosition(glm::vec3(0.0f));
+    m_lr2 = line->addComponent<LineRenderer>();
+    if (LineRenderer* aim = lineRenderer.get()) m_lr2->material = aim->material;
+    m_lr2->setWidth(0.1f, 0.1f);
+    m_lr2->setColors(kYellow, kYellow);
+    m_lr2->setPositionCount(2);
+
+    if (LineRenderer* aim = lineRenderer.get()) {
+        aim->setPositionCount(2);
+        if (WhiteBall* ball = m_whiteBall.get()) aim->setPosition(0, ball->transform().position());
+    }
+}
+
+void PoolCue::onEnable() {
+    BaseGameManager::onBallStop.subscribe<&PoolCue::onBallStop>(this);
+    BaseGameManager::onGameStart.subscribe<&PoolCue::onStartGame>(this);
+}
+
+void PoolCue::onDisable() {
+    BaseGameManager::onBallStop.unsubscribe<&PoolCue::onBallStop>(this);
+    BaseGameManager::onGameStart.unsubscribe<&PoolCue::onStartGame>(this);
+}
+
+void PoolCue::returnToBall() {
+    if (WhiteBall* ball = m_whiteBall.get()) transform().setParent(&ball->transform(), false);
+    transform().setLocalScale(glm::vec3(1.0f));
+    transform().setLocalRotation(m_initalRot);
+    transform().setLocalPosition(m_initalPos);
+}
+
+void PoolCue::onStartGame() {
+    m_whiteBall = findWhiteBall();
+    returnToBall();
+    if (LineRenderer* aim = lineRenderer.get())
+        if (WhiteBall* ball = m_whiteBall.get()) aim->setPosition(0, ball->transform().position());
+}
+
+void PoolCue::ballStopRPC() {
+    m_state = ROTATE;
+    returnToBall();
+}
+
+void PoolCue::update() {
+    if (m_state != ROTATE) return;
+    if (GameObject* model = poolCueGO.get()) {
+        const float t = std::clamp(m_powerScalar, 0.0f, 1.0f);
+        model->transform().setLocalPosition({0.0f, 0.0f, -0.015f + (-0.065f - -0.015f) * t});
+    }
+    if (m_requestRotate) {
+        handleRotate();
+        m_requestRotate = false;
+    }
+    if (m_requestFire) {
+        fireBallRPC();
+        m_requestFire = false;
+    }
+}
+
+void PoolCue::handleRotate() {
+    WhiteBall* ball = m_whiteBall.get();
+    if (!ball || !ball->sphereCollider) return;
+    if (GameObject* model = poolCueGO.get()) model->setActive(true);
+    const glm::vec3 P = ball->transform().position();
+    const float R = ball->sphereCollider->radius * ballScalarRadius;
+    // Swept from the cue ball's centre: a sphere of the cue ball's size stops exactly where the
+    // cue ball would touch, so the ghost point is the cue ball's centre at contact.
+    const glm::vec3 F = ball->transform().forward();
+    auto hit = world().physics().sphereCast(P, R, F, 1000.0f, layerMask);
+    if (!hit) return;
+    const glm::vec3 H = hit->point;
+    const glm::vec3 N = hit->normal;
+    LineRenderer* aim = lineRenderer.get();
+    LineRenderer* deflection = m_lr2.get();
+    if (aim) aim->setPosition(0, P);
+    const glm::vec3 G = P + normalised(H - P) * (glm::length(H - P) - R);
+    if (aim) aim->setPosition(1, G);
+    if (deflection) deflection->gameObject().setActive(false);
+    m_targetBall.reset();
+    if (aim) aim->setColors(kYellow, kYellow);
+
+    GameObject* struck = hit->object.get();
+    if (!struck || struck->name().find("Ball") == std::string::npos) return;
+    m_targetBall = struck->getComponent<PoolBall>();
+    const bool legal = isBallOkay(m_targetBall);
+    if (aim) aim->setColors(legal ? kGreen : kRed, legal ? kGreen : kRed);
+    if (deflection) {
+        deflection->setColors(legal ? kBlue : kMagenta, legal ? kBlue : kMagenta);
+        deflection->gameObject().setActive(true);
+    }
+    const glm::vec3 flat{N.x, 0.0f, N.z};
+    const glm::vec3 D = normalised(F - 2.0f * glm::dot(F, flat) * flat);
+    const glm::vec3 E = H + turn(D, angleReflect) * reflectDistance;
+    if (deflection) {
+        deflection->setPosition(0, H);
+        deflection->setPosition(1, E);
+    }
+    m_targetPos = E;
+}
+
+bool PoolCue::isBallOkay(const Ref<PoolBall>&) { return true; }
+
+void PoolCue::fireBallRPC() {
+    m_requestFire = false;
+    WhiteBall* ball = m_whiteBall.get();
+    if (ball) {
+        ball->setTarget(m_targetBall, m_targetPos);
+        world().log().debug("FIRE BALL" + ball->gameObject().name());
+        ball->_fireBall(ball->transform().forward() * m_powerScalar * power);
+    }
+    m_state = ROLL;
+    if (GameObject* model = poolCueGO.get()) model->setActive(false);
+    transform().setParent(nullptr, true);
+}
+
+void PoolCue::setTarget(const Ref<PoolBall>& ball, glm::vec3 p2) {
+    if (GameObject* model = poolCueGO.get()) model->setActive(true);
+    LineRenderer* aim = lineRenderer.get();
+    LineRenderer* deflection = m_lr2.get();
+    if (aim) aim->setColors(kGreen, kGreen);
+    if (deflection) deflection->setColors(kBlue, kBlue);
+    const PoolBall* target = ball.get();
+    if (aim) {
+        if (WhiteBall* white = m_whiteBall.get()) aim->setPosition(0, white->transform().position());
+        if (target) aim->setPosition(1, target->transform().position());
+    }
+    if (deflection) {
+        deflection->gameObject().setActive(true);
+        if (target) deflection->setPosition(0, target->transform().position());
+        deflection->setPosition(1, p2);
+    }
+}
+
+void PoolCue::onGui() {
+    if (m_state != ROTATE || world().sceneIndex() < 1) return;
+    Gui& gui = world().gui();
+    gui.setSkin(skin0);
+    const GuiRect rect{20.0f, static_cast<float>(world().screen().height) - 32.0f, 400.0f, 32.0f};
+    m_powerScalar = gui.horizontalSlider(rect, m_powerScalar, minPowerScalar, 1.0f);
+}
+
+}  // namespace Baizora

@@ -1,0 +1,43 @@
+#include "game/hub/BaseGameManager.h"
+#include "game/match/LevelLoader.h"
+#include "game/match/PlayerSpawner.h"
+#include "host/Fields.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+using Hub = BaseGameManager;
+
+void LevelLoader::start() {
+    world().adverts().getInterstitial();
+    world().keepAcrossLoads(gameObject());
+}
+
+void LevelLoader::onEnable() { Hub::onConnect.subscribe<&LevelLoader::connect>(this); }
+void LevelLoader::onDisable() { Hub::onConnect.unsubscribe<&LevelLoader::connect>(this); }
+
+void LevelLoader::connect(bool, int levelToLoad, int nomHumans, int nomAI) {
+    world().settings().setInt("nomHumans", nomHumans);
+    world().settings().setInt("nomAI", nomAI);
+    world().loadScene(levelToLoad);
+}
+
+void PlayerSpawner::visitFields(FieldVisitor& v) { v.field("aiToSpawn", aiToSpawn); }
+
+void PlayerSpawner::start() {
+    int humans = world().settings().getInt("nomHumans", 0);
+    int computers = world().settings().getInt("nomAI", 0);
+    if (world().sceneIndex() == 0) {
+        humans = 0;
+        computers = 2;
+    }
+    for (int i = 1; i <= humans; ++i) spawnPlayer(i);
+    for (int i = 0; i < computers; ++i) spawnAI(i);
+    Hub::startGame();
+}
+
+void PlayerSpawner::spawnPlayer(int i) { world().instantiate("HumanPlayer" + std::to_string(i)); }
+
+void PlayerSpawner::spawnAI(int i) { world().instantiate(aiToSpawn + "AIPlayer" + std::to_string(i)); }
+
+}  // namespace Baizora

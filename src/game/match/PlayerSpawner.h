@@ -1,0 +1,22 @@
+#pragma once
+// Creates a match's players from templates on its first frame, then announces the game start.
+// The menu scene (index 0) always gets two computer players for its demonstration game.
+#include <string>
+
+#include "host/Component.h"
+
+namespace Baizora {
+
+class PlayerSpawner final : public Component {
+public:
+    std::string aiToSpawn = "9Ball";  // prefix of the computer-player templates
+
+    void visitFields(FieldVisitor& v) override;
+
+protected:
+    void start() override;
+    void spawnPlayer(int i);
+    void spawnAI(int i);
+};
+
+}  // namespace Baizora

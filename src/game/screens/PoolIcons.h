@@ -1,0 +1,51 @@
+#pragma once
+// The strip of ball icons: built at match start, an icon dimmed when its ball drops. The
+// eight-ball strip also decides the groups on the first numbered ball that drops.
+#include <vector>
+
+#include "game/table/PoolBall.h"
+#include "host/Component.h"
+#include "host/ScreenTexture.h"
+
+namespace Baizora {
+
+class PoolIcons : public Component {
+public:
+    static constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
+    static constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+    void onGameStart() { startGame(); }
+    void onEnterPocket(const std::string& pocket, Ref<PoolBall> ball);
+    void onPlayerTurn(int playerTurn) { m_playerTurn = playerTurn; }
+
+    // The icon of ball n (1-based); empty when there is none.
+    Ref<ScreenTexture> icon(int n) const;
+
+protected:
+    void onEnable() override;
+    void onDisable() override;
+    void start() override { startGame(); }
+
+    virtual void startGame();
+    virtual void enterPocket(const Ref<PoolBall>& ball);
+
+    std::vector<Ref<ScreenTexture>> m_ballIcons;
+    std::vector<TextureRef> m_textures;
+    int m_playerTurn = 0;
+    bool m_setEvenOdd = false;
+    int m_nomBalls = 0;
+};
+
+class PoolIcons8Ball final : public PoolIcons {
+public:
+    bool groupsDecided() const { return m_setEvenOdd; }
+
+protected:
+    void startGame() override;
+    void enterPocket(const Ref<PoolBall>& ball) override;
+    void setEvenOdd(bool greater8);
+    // Lays seven icons from indexOffset out as a block at the place of textureIndex, tinted c.
+    void setTextureOffset(int indexOffset, int textureIndex, glm::vec4 c);
+};
+
+}  // namespace Baizora

@@ -1,0 +1,28 @@
+#pragma once
+// A picture drawn on the screen at a pixel rectangle, tinted. Grey (0.5, 0.5, 0.5, 1) shows the
+// picture as it is; the renderer doubles the tint.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "host/Component.h"
+#include "host/Texture.h"
+
+namespace Baizora {
+
+class ScreenTexture final : public Component {
+public:
+    TextureRef texture;
+    glm::vec4 color{0.5f, 0.5f, 0.5f, 1.0f};
+    glm::vec4 pixelInset{0.0f, 0.0f, 32.0f, 32.0f};  // x, y (origin bottom-left), width, height
+
+    void visitFields(FieldVisitor& v) override;
+
+protected:
+    void awake() override;
+
+private:
+    std::string m_textureName;  // the picture named in the scene file, loaded on creation
+};
+
+}  // namespace Baizora
