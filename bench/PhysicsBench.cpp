@@ -18,7 +18,7 @@ struct Table {
         config.settingsFile = std::filesystem::temp_directory_path() / "baizora-bench" / "settings.json";
         config.logToStderr = false;
         engine = std::make_unique<Engine>(config, gameComponents());
-        setup = engine->instantiate("8Ball");
+        setup = engine->instantiate("8BallTable");
         engine->frame(step());
     }
     float step() const { return engine->time().fixedDeltaTime(); }

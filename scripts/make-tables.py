@@ -112,8 +112,14 @@ def match(game):
             {"name": "PlayerSpawner", "components": [{"type": "PlayerSpawner", "aiToSpawn": game}]}]
 
 
-def setup(name, rows):
-    return {"name": name, "children": [table(), *rack(rows), cue_ball(), cue(f"PoolCue{name}"), camera(), *match(name)]}
+def bare_table(name, rows):
+    # The table alone, as the shot runner and the physics tests use it.
+    return {"name": f"{name}Table", "children": [table(), *rack(rows), cue_ball(), camera()]}
+
+
+def setup(name):
+    # The whole set-up of a game: its table, the cue of its rules, the match and the spawner.
+    return {"name": name, "children": [{"template": f"{name}Table"}, cue(f"PoolCue{name}"), *match(name)]}
 
 
 def icons(name, count):
@@ -145,7 +151,8 @@ def write(path, doc):
 if __name__ == "__main__":
     content = pathlib.Path(__file__).resolve().parent.parent / "content"
     for scene, name, rows in ((1, "8Ball", EIGHT), (2, "9Ball", NINE)):
-        write(content / "templates" / f"{name}.json", setup(name, rows))
+        write(content / "templates" / f"{name}Table.json", bare_table(name, rows))
+        write(content / "templates" / f"{name}.json", setup(name))
         write(content / "scenes" / f"{scene}.json",
               {"objects": [{"template": name}, icons(name, 15 if name == "8Ball" else 9)]})
     for index in (0, 1):

@@ -12,8 +12,9 @@ namespace Baizora::test {
 
 class TableFixture {
 public:
-    explicit TableFixture(const std::string& table = "8Ball") : t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR) {
-        setup = t->instantiate(table);
+    // The bare table of "8Ball" or "9Ball": no match and no players.
+    explicit TableFixture(const std::string& game = "8Ball") : t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR) {
+        setup = t->instantiate(game + "Table");
     }
 
     PoolBall* ball(const std::string& name) const {
