@@ -1,0 +1,135 @@
+// The aiming guide on the real table: ghost point, deflection line and the colours of legality.
+#include <gtest/gtest.h>
+
+#include "engine/gui/ScriptedGui.h"
+#include "game/cue/PoolCue9Ball.h"
+#include "support/MatchScene.h"
+
+namespace Baizora::test {
+namespace {
+
+constexpr float kTol = 1e-3f;
+
+void expectColours(const PoolCue& cue, glm::vec4 aim, glm::vec4 deflection, const char* what) {
+    EXPECT_EQ(cue.lineRenderer->startColor, aim) << what;
+    EXPECT_EQ(cue.lineRenderer->endColor, aim) << what;
+    EXPECT_EQ(cue.deflectionLine()->startColor, deflection) << what;
+}
+
+TEST(CueGuide, StraightShotShowsTheGhostPointAndADeflectionLineStraightOn) {
+    MatchScene s(1);
+    ASSERT_FALSE(s.loadError);
+    s.place("Ball1", 0.0f, 0.0f);
+    s.white()->transform().setPosition({-6.0f, 0.5f, 0.0f});
+    s.aimAt({0, 0.5f, 0});
+    const PoolCue& cue = *s.cue;
+    // The cue ball would touch Ball1 with its centre one diameter short of Ball1's centre.
+    EXPECT_NEAR(cue.lineRenderer->position(1).x, -1.0f, kTol);
+    EXPECT_NEAR(cue.lineRenderer->position(0).x, -6.0f, kTol);
+    // The deflection line runs from the contact point 2 units straight on.
+    EXPECT_NEAR(cue.deflectionLine()->position(0).x, -0.5f, kTol);
+    EXPECT_NEAR(cue.deflectionLine()->position(1).x, 1.5f, kTol);
+    EXPECT_NEAR(cue.deflectionLine()->position(1).z, 0.0f, kTol);
+    EXPECT_EQ(cue.targetBall().get(), s.ball("Ball1"));
+    EXPECT_TRUE(cue.deflectionLine()->gameObject().activeInHierarchy());
+    expectColours(cue, PoolCue::kGreen, PoolCue::kBlue, "open table, Ball1");
+}
+
+TEST(CueGuide, CushionGivesAYellowLineAndNoTarget) {
+    MatchScene s(1);
+    s.white()->transform().setPosition({-15.0f, 0.5f, 0.0f});
+    s.aimAt({-15.0f, 0.5f, 10.0f});  // straight at the top cushion
+    const PoolCue& cue = *s.cue;
+    EXPECT_NEAR(cue.lineRenderer->position(1).z, 11.11f - 0.5f, 0.01f);
+    EXPECT_FALSE(cue.targetBall());
+    EXPECT_FALSE(cue.deflectionLine()->gameObject().activeInHierarchy());
+    EXPECT_EQ(cue.lineRenderer->startColor, PoolCue::kYellow);
+}
+
+TEST(CueGuide, EightBallColoursFollowTheGroup) {
+    struct Case {
+        int group;
+        bool allDown;
+        const char* target;
+        bool legal;
+    } cases[] = {
+        {0, false, "Ball8", false}, {0, false, "Ball3", true},   {1, false, "Ball3", false},
+        {1, false, "Ball12", true}, {1, false, "Ball8", false},  {-1, true, "Ball8", true},
+        {1, true, "Ball12", false},
+    };
+    for (const Case& c : cases) {
+        MatchScene s(1);
+        s.place(c.target, 0.0f, 5.0f);
+        s.white()->transform().setPosition({-6.0f, 0.5f, 5.0f});
+        s.cue->greaterThen8 = c.group;
+        s.cue->areAllBallsDown = c.allDown;
+        s.aimAt({0, 0.5f, 5.0f});
+        ASSERT_EQ(s.cue->targetBall().get(), s.ball(c.target)) << c.target;
+        if (c.legal)
+            expectColours(*s.cue, PoolCue::kGreen, PoolCue::kBlue, c.target);
+        else
+            expectColours(*s.cue, PoolCue::kRed, PoolCue::kMagenta, c.target);
+    }
+}
+
+TEST(CueGuide, NineBallOnlyTheLowestBallIsLegal) {
+    MatchScene s(2);
+    ASSERT_FALSE(s.loadError);
+    for (const char* gone : {"Ball1", "Ball2", "Ball4", "Ball6", "Ball7", "Ball8"}) s.t->destroy(s.ball(gone)->gameObject());
+    s.t.frames(1);
+    s.place("Ball5", 0.0f, 5.0f);
+    s.place("Ball3", 0.0f, -5.0f);
+    s.white()->transform().setPosition({-6.0f, 0.5f, 5.0f});
+    s.aimAt({0, 0.5f, 5.0f});
+    expectColours(*s.cue, PoolCue::kRed, PoolCue::kMagenta, "Ball5 with Ball3 up");
+    s.t->destroy(s.ball("Ball3")->gameObject());
+    s.t.frames(1);
+    s.aimAt({0, 0.5f, 5.0f});
+    expectColours(*s.cue, PoolCue::kGreen, PoolCue::kBlue, "Ball5 lowest");
+}
+
+TEST(CueGuide, PowerSliderFireAndReturn) {
+    MatchScene s(1);
+    auto& gui = s.t->scriptedGui();
+    ASSERT_EQ(gui.drawn().size(), 1u);  // the power slider while aiming, in a match scene
+    EXPECT_FLOAT_EQ(gui.drawn()[0].rect.y, 720.0f - 32.0f);
+    gui.setNextSlider(0.5f);
+    s.t.frames(1);
+    EXPECT_FLOAT_EQ(s.cue->powerScalar(), 0.5f);
+    gui.setNextSlider(0.01f);  // clamped to the slider's low end
+    s.t.frames(1);
+    EXPECT_FLOAT_EQ(s.cue->powerScalar(), 0.125f);
+
+    s.aimAt({0, 0.5f, 0});
+    s.cue->setPower(50.0f);  // half of the cue's power: launch at 50 units/s
+    s.cue->requestFire();
+    s.t.frames(1);
+    EXPECT_TRUE(s.t->log().contains("FIRE BALLWhiteBall"));
+    EXPECT_EQ(s.cue->state(), PoolCue::ROLL);
+    EXPECT_TRUE(gui.drawn().empty());  // no slider during the roll
+    EXPECT_FALSE(s.cue->poolCueGO->activeSelf());
+    EXPECT_EQ(s.cue->transform().parent(), nullptr);
+
+    s.cue->requestFire();  // asked for during the roll: fired once the cue is back
+    for (int i = 0; i < 60 * 60 && s.hub.count("stop") == 0; ++i) s.t.frames(1);
+    ASSERT_EQ(s.hub.count("stop"), 1);
+    EXPECT_EQ(s.cue->transform().parent(), &s.white()->transform());
+    s.t.frames(1);
+    EXPECT_TRUE(s.t->log().contains("FIRE BALL"));
+    EXPECT_EQ(s.cue->state(), PoolCue::ROLL);
+}
+
+TEST(CueGuide, SliderIsNotDrawnInTheMenuScene) {
+    // The same set-up as scene 0 (the menu's demonstration table): no slider there.
+    TempDir dir;
+    std::filesystem::copy(BAIZORA_DEFAULT_CONTENT_DIR, dir / "content", std::filesystem::copy_options::recursive);
+    dir.write("content/scenes/0.json", R"({"objects": [{"template": "8Ball"}]})");
+    TestEngine menu(gameComponents(), dir / "content");
+    ASSERT_FALSE(menu->loadSceneNow(0));
+    menu.frames(2);
+    EXPECT_EQ(menu.engine->findFirst<PoolCue>()->state(), PoolCue::ROTATE);
+    EXPECT_TRUE(menu->scriptedGui().drawn().empty());
+}
+
+}  // namespace
+}  // namespace Baizora::test
