@@ -15,8 +15,8 @@ HX, HZ = 22.22, 11.11            # half the playing area
 CORNER_GAP = 1.42                # each rail stops this far short of a corner: a ~115 mm mouth
 SIDE_HALF = 1.125                # half the side pocket mouth: ~129 mm
 CUSHION_H, CUSHION_D = 0.9, 2.0  # cushion box height above the bed and depth behind its nose
-SPACING = 1.0005                 # rack spacing: touching balls with a hair of air between them
-LAYER_BALL, LAYER_CUSHION, LAYER_BED, LAYER_POCKET, LAYER_CUE_BALL = 8, 9, 10, 11, 12
+SPACING = 1.002                  # rack spacing: 0.1 mm of air, less than the jitter of a real rack
+LAYER_UI, LAYER_BALL, LAYER_CUSHION, LAYER_BED, LAYER_POCKET, LAYER_CUE_BALL = 5, 8, 9, 10, 11, 12
 
 SOLID, STRIPE, BLACK = 1, 0, 2
 
@@ -114,7 +114,8 @@ def match(game):
 
 def bare_table(name, rows):
     # The table alone, as the shot runner and the physics tests use it.
-    return {"name": f"{name}Table", "children": [table(), *rack(rows), cue_ball(), camera()]}
+    return {"name": f"{name}Table", "components": [{"type": "RackJitter", "maxOffset": 0.005}],
+            "children": [table(), *rack(rows), cue_ball(), camera()]}
 
 
 def setup(name):
@@ -136,7 +137,17 @@ def icons(name, count):
 
 def player(index):
     return {"name": f"HumanPlayer{index + 1}",
-            "components": [{"type": "BasePlayer", "playerIndex": index, "playerName": f"Player {index + 1}"}]}
+            "components": [{"type": "HumanPlayer", "playerIndex": index, "playerName": f"Player {index + 1}",
+                            "rotationSpeed": 5, "fireTexture": "GUI/GUI_fire", "layermask": 1 << LAYER_UI}]}
+
+
+def computer(game, index):
+    # Seats must come out as 0..n-1 for every count: one human (seat 0) with AIPlayer0 (seat 1), and
+    # two computers (AIPlayer0 and AIPlayer1) as seats 1 and 0.
+    return {"name": f"{game}AIPlayer{index}",
+            "components": [{"type": f"AIPlayer{game}", "playerIndex": 1 - index,
+                            "playerName": "Computer" if index == 0 else "Computer 2",
+                            "aiWaitTime": 1.0, "layerMask": 1 << LAYER_BALL}]}
 
 
 EIGHT = [[1], [9, 2], [10, 8, 3], [11, 7, 14, 4], [5, 13, 15, 6, 12]]  # 8 in the centre, 5 and 12 behind
@@ -157,3 +168,5 @@ if __name__ == "__main__":
               {"objects": [{"template": name}, icons(name, 15 if name == "8Ball" else 9)]})
     for index in (0, 1):
         write(content / "templates" / f"HumanPlayer{index + 1}.json", player(index))
+        for game in ("8Ball", "9Ball"):
+            write(content / "templates" / f"{game}AIPlayer{index}.json", computer(game, index))

@@ -7,11 +7,14 @@
 #include "game/match/PlayerSpawner.h"
 #include "game/match/PoolGameScript8Ball.h"
 #include "game/match/PoolGameScript9Ball.h"
+#include "game/players/AIPlayer.h"
 #include "game/players/BasePlayer.h"
+#include "game/players/HumanPlayer.h"
 #include "game/screens/PoolIcons.h"
 #include "game/table/Constraint.h"
 #include "game/table/PocketTrigger.h"
 #include "game/table/PoolBall.h"
+#include "game/table/RackJitter.h"
 #include "game/table/TableBounds.h"
 #include "game/table/WhiteBall.h"
 
@@ -24,10 +27,14 @@ ComponentRegistry gameComponents() {
     r.add<PocketTrigger>("PocketTrigger");
     r.add<Constraint>("Constraint");
     r.add<TableBounds>("TableBounds");
+    r.add<RackJitter>("RackJitter");
     r.add<PoolCue>("PoolCue");
     r.add<PoolCue8Ball>("PoolCue8Ball");
     r.add<PoolCue9Ball>("PoolCue9Ball");
     r.add<BasePlayer>("BasePlayer");
+    r.add<HumanPlayer>("HumanPlayer");
+    r.add<AIPlayer8Ball>("AIPlayer8Ball");
+    r.add<AIPlayer9Ball>("AIPlayer9Ball");
     r.add<PoolGameScript8Ball>("PoolGameScript8Ball");
     r.add<PoolGameScript9Ball>("PoolGameScript9Ball");
     r.add<LevelLoader>("LevelLoader");

@@ -91,8 +91,13 @@ TEST(CueGuide, NineBallOnlyTheLowestBallIsLegal) {
 TEST(CueGuide, PowerSliderFireAndReturn) {
     MatchScene s(1);
     auto& gui = s.t->scriptedGui();
-    ASSERT_EQ(gui.drawn().size(), 1u);  // the power slider while aiming, in a match scene
-    EXPECT_FLOAT_EQ(gui.drawn()[0].rect.y, 720.0f - 32.0f);
+    auto slider = [&]() -> const ScriptedGui::Widget* {
+        for (auto& w : gui.drawn())
+            if (w.kind == ScriptedGui::Widget::Kind::SLIDER) return &w;
+        return nullptr;
+    };
+    ASSERT_TRUE(slider());  // the power slider while aiming, in a match scene
+    EXPECT_FLOAT_EQ(slider()->rect.y, 720.0f - 32.0f);
     gui.setNextSlider(0.5f);
     s.t.frames(1);
     EXPECT_FLOAT_EQ(s.cue->powerScalar(), 0.5f);
@@ -106,7 +111,7 @@ TEST(CueGuide, PowerSliderFireAndReturn) {
     s.t.frames(1);
     EXPECT_TRUE(s.t->log().contains("FIRE BALLWhiteBall"));
     EXPECT_EQ(s.cue->state(), PoolCue::ROLL);
-    EXPECT_TRUE(gui.drawn().empty());  // no slider during the roll
+    EXPECT_FALSE(slider());  // no slider during the roll
     EXPECT_FALSE(s.cue->poolCueGO->activeSelf());
     EXPECT_EQ(s.cue->transform().parent(), nullptr);
 

@@ -30,7 +30,7 @@ bool readVec2(const json& v, glm::vec2& out) {
 class ShotRecorder final : public Component {
 public:
     ShotResult* result = nullptr;
-    const double* fireTime = nullptr;
+    const double* fireTime = nullptr;  // negative until the shot is fired
 
     double now() const { return world().time().time() - *fireTime; }
     void onBallEnterPocket(const std::string& id, Ref<PoolBall> ball) {
@@ -46,7 +46,7 @@ protected:
     }
     void onCollisionEnter(const Collision& hit) override {
         const GameObject* other = hit.other.get();
-        if (!other) return;
+        if (!other || *fireTime < 0.0) return;  // racked balls touching before the shot are no contact of it
         const std::string& self = gameObject().name();
         const bool otherIsBall = other->getComponent<PoolBall>() != nullptr;
         if (otherIsBall && other->name() < self) return;  // the other ball reports this pair
@@ -108,21 +108,21 @@ const ShotResult::Ball* ShotResult::ball(const std::string& name) const {
     return nullptr;
 }
 
-json ShotResult::toJson(bool withPaths) const {
-    json out;
+nlohmann::ordered_json ShotResult::toJson(bool withPaths) const {
+    nlohmann::ordered_json out;
     out["table"] = {{"xMin", xMin}, {"xMax", xMax}, {"zMin", zMin}, {"zMax", zMax}, {"bedY", bedY}, {"ballRadius", ballRadius}};
     out["seconds"] = seconds;
     out["atRest"] = atRest;
-    out["balls"] = json::array();
+    out["balls"] = nlohmann::ordered_json::array();
     for (auto& b : balls) out["balls"].push_back({{"name", b.name}, {"pocketed", b.pocketed}, {"pos", {b.pos.x, b.pos.y, b.pos.z}}});
-    out["pocketed"] = json::array();
+    out["pocketed"] = nlohmann::ordered_json::array();
     for (auto& p : pocketed) out["pocketed"].push_back({{"name", p.name}, {"pocket", p.pocket}, {"t", p.t}});
-    out["contacts"] = json::array();
+    out["contacts"] = nlohmann::ordered_json::array();
     for (auto& c : contacts) out["contacts"].push_back({{"t", c.t}, {"a", c.a}, {"b", c.b}});
     if (withPaths) {
-        out["paths"] = json::object();
+        out["paths"] = nlohmann::ordered_json::object();
         for (auto& [name, samples] : paths) {
-            json list = json::array();
+            nlohmann::ordered_json list = nlohmann::ordered_json::array();
             for (auto& s : samples) list.push_back({s.x, s.y, s.z});
             out["paths"][name] = list;
         }
@@ -141,7 +141,7 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario, cons
     if (!setup) return engine.contentError() ? engine.contentError()->message() : "cannot build the table";
 
     ShotResult result;
-    double fireTime = 0.0;
+    double fireTime = -1.0;
     auto balls = setup->getComponentsInChildren<PoolBall>();
     auto findBall = [&](const std::string& name) -> PoolBall* {
         for (auto& b : balls)

@@ -47,7 +47,7 @@ struct ShotResult {
     std::vector<Contact> contacts;
     std::map<std::string, std::vector<glm::vec3>> paths;  // (t, x, z) samples per ball
 
-    nlohmann::json toJson(bool withPaths) const;
+    nlohmann::ordered_json toJson(bool withPaths) const;
     const Ball* ball(const std::string& name) const;
 };
 

@@ -1,0 +1,102 @@
+#include "app/sim/GameRunner.h"
+
+#include <chrono>
+#include <set>
+
+#include <unistd.h>
+
+#include "engine/core/Engine.h"
+#include "game/GameComponents.h"
+#include "game/hub/BaseGameManager.h"
+#include "game/table/PoolBall.h"
+#include "game/table/TableBounds.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+namespace {
+
+// Counts what a game does through the hub, and checks the table whenever the balls have stopped.
+class GameWatcher {
+public:
+    explicit GameWatcher(World& world) : m_world(world) {
+        using H = BaseGameManager;
+        H::onFireBall.subscribe<&GameWatcher::fire>(this);
+        H::onFoul.subscribe<&GameWatcher::foul>(this);
+        H::onGameOver.subscribe<&GameWatcher::over>(this);
+        H::onBallStop.subscribe<&GameWatcher::stopped>(this);
+    }
+    ~GameWatcher() {
+        using H = BaseGameManager;
+        H::onFireBall.unsubscribe<&GameWatcher::fire>(this);
+        H::onFoul.unsubscribe<&GameWatcher::foul>(this);
+        H::onGameOver.unsubscribe<&GameWatcher::over>(this);
+        H::onBallStop.unsubscribe<&GameWatcher::stopped>(this);
+    }
+    GameWatcher(const GameWatcher&) = delete;
+    GameWatcher& operator=(const GameWatcher&) = delete;
+
+    void fire() { ++report.shots; }
+    void foul(const std::string&) { ++report.fouls; }
+    void over(const std::string& text) {
+        report.result = text;
+        report.finished = true;
+    }
+    void stopped() {
+        const TableBounds* table = m_world.findFirst<TableBounds>().get();
+        if (!table) return;
+        for (auto& b : m_world.findAll<PoolBall>())
+            if (b && !b->pocketed && !table->holdsBallAt(b->transform().position())) m_offTable.insert(b->gameObject().name());
+        report.offTable = static_cast<int>(m_offTable.size());
+    }
+
+    GameReport report;
+
+private:
+    World& m_world;
+    std::set<std::string> m_offTable;
+};
+
+}  // namespace
+
+nlohmann::ordered_json GameReport::toJson(int game, unsigned long long seed) const {
+    return {{"game", game},         {"seed", seed},           {"result", result},         {"shots", shots},
+            {"fouls", fouls},       {"simSeconds", simSeconds}, {"wallSeconds", wallSeconds}, {"offTable", offTable},
+            {"finished", finished}};
+}
+
+GameReport playGame(const GameSettings& settings, const std::filesystem::path& contentDir) {
+    const auto started = std::chrono::steady_clock::now();
+    // A settings store of the game's own, so that runs never touch the player's settings.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("baizora-game-" + std::to_string(::getpid()) + "-" + std::to_string(settings.seed));
+    GameReport report;
+    {
+        EngineConfig config;
+        config.contentDir = contentDir;
+        config.settingsFile = dir / "settings.json";
+        config.seed = settings.seed;
+        config.logToStderr = false;
+        Engine engine(config, gameComponents());
+        engine.log().setCapacity(200);
+        engine.settings().setInt("nomHumans", 0);
+        engine.settings().setInt("nomAI", 2);
+        GameWatcher watcher(engine);
+        if (auto err = engine.loadSceneNow(settings.scene)) {
+            watcher.report.result = err->message();
+        } else {
+            while (!watcher.report.finished && engine.time().time() < settings.maxSeconds && !engine.contentError())
+                engine.frame(settings.frameSeconds);
+            if (engine.contentError() && !watcher.report.finished) watcher.report.result = engine.contentError()->message();
+            watcher.stopped();  // the table as the game left it
+        }
+        report = watcher.report;
+        report.simSeconds = engine.time().time();
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return report;
+}
+
+}  // namespace Baizora

@@ -1,0 +1,186 @@
+#include "game/players/AIPlayer.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "host/Fields.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+void AIPlayer::visitFields(FieldVisitor& v) {
+    BasePlayer::visitFields(v);
+    v.field("aiWaitTime", aiWaitTime, Bounds::atLeast(0.0));
+    int mask = static_cast<int>(layerMask);
+    v.field("layerMask", mask);
+    layerMask = static_cast<LayerMask>(mask);
+}
+
+void AIPlayer::awake() {
+    BasePlayer::awake();
+    m_balls = world().findAll<PoolBall>();
+    m_pockets = world().findAll<PocketTrigger>();
+    m_whiteBall = world().findFirst<WhiteBall>();
+    m_cue = world().findFirst<PoolCue>();
+    m_myTurn = playerIndex == 0;
+}
+
+void AIPlayer::update() {
+    if (m_myTurn && !m_gameOver) startRoutine(fireBallIE());
+}
+
+Routine AIPlayer::fireBallIE() {
+    if (m_fired || !m_canFire) co_return;
+    m_fired = true;
+    m_canFire = false;
+    co_await WaitSeconds{0.1f};
+    startRoutine(findTarget());
+}
+
+Routine AIPlayer::findTarget() {
+    co_await WaitSeconds{aiWaitTime};
+    if (m_gameOver) co_return;
+    findBallAndPocket();
+    findClosestAngleToBall();
+    if (!m_targetBall) {
+        char line[48];
+        std::snprintf(line, sizeof line, "FIND NEW TARGET%g", world().time().time());
+        world().log().debug(line);
+        startRoutine(findTarget());
+        co_return;
+    }
+    getNomBallsInWay();
+    if (foul) m_power = 30.0f;
+    if (!m_firstShot) {
+        m_power = 100.0f;
+        m_firstShot = true;
+    }
+    WhiteBall* white = m_whiteBall.get();
+    glm::vec3 aim = m_targetPos;
+    if (white) aim.y = white->transform().position().y;
+    if (PoolCue* cue = m_cue.get()) {
+        cue->setTarget(m_targetBall, aim);
+        cue->setPower(m_power);
+    }
+    if (white) {
+        white->setTarget(m_targetBall, aim);
+        if (const PoolBall* target = m_targetBall.get()) white->transform().lookAt(target->transform().position());
+    }
+    co_await WaitSeconds{1.0f};
+    if (PoolCue* cue = m_cue.get()) cue->fireBallRPC();
+    m_canFire = true;
+}
+
+void AIPlayer::findClosestAngleToBall() {
+    float best = 1000000.0f;
+    for (auto& p : m_pockets) {
+        const PoolBall* target = m_targetBall.get();
+        const PocketTrigger* pocket = p.get();
+        const WhiteBall* white = m_whiteBall.get();
+        if (!target || !pocket || !white) continue;
+        const glm::vec3 toPocket = pocket->transform().position() - target->transform().position();
+        const glm::vec3 travel = target->transform().position() - white->transform().position();
+        const float lengths = glm::length(toPocket) * glm::length(travel);
+        const float angle =
+            lengths > 0.0f ? glm::degrees(std::acos(std::clamp(glm::dot(toPocket, travel) / lengths, -1.0f, 1.0f))) : 0.0f;
+        if (angle < best) {
+            best = angle;
+            m_targetPos = pocket->transform().position();
+        }
+    }
+}
+
+glm::vec3 AIPlayer::findClosestPocketToBall(const PoolBall& pb, float& d0) const {
+    glm::vec3 result(0.0f);
+    for (auto& p : m_pockets) {
+        const PocketTrigger* pocket = p.get();
+        if (!pocket) continue;
+        const float d = glm::length(pocket->getPosition() - pb.transform().position());
+        if (d < d0) {
+            result = pocket->getPosition();
+            d0 = d;
+        }
+    }
+    return result;
+}
+
+void AIPlayer::getNomBallsInWay() {
+    const WhiteBall* white = m_whiteBall.get();
+    const PoolBall* target = m_targetBall.get();
+    const int n = white && target ? getNomBallsInPath(*white, *target, m_targetPos, white->getRadius()) : 0;
+    m_power = n == 3 ? 80.0f : (n == 2 ? 60.0f : 100.0f);
+}
+
+int AIPlayer::getNomBallsInWay(glm::vec3 startPos, glm::vec3 targetPos, float radius, std::vector<RaycastHit>& hits) const {
+    const glm::vec3 dir = targetPos - startPos;
+    std::vector<RaycastHit> found;
+    if (glm::length(dir) > 0.0f) found = world().physics().sphereCastAll(startPos, radius, dir, glm::length(dir), layerMask);
+    int count = static_cast<int>(found.size());
+    for (const RaycastHit& previous : hits) {
+        const GameObject* before = previous.object.get();
+        bool matched = false;
+        for (const RaycastHit& now : found)
+            if (before && now.object && now.object->name() == before->name()) {
+                matched = true;
+                break;
+            }
+        if (!matched) ++count;
+    }
+    hits = std::move(found);
+    return count;
+}
+
+int AIPlayer::getNomBallsInPath(const PoolBall& whiteBall, const PoolBall& targetBall, glm::vec3 pocketPos,
+                                float radius) const {
+    std::vector<RaycastHit> hits;
+    getNomBallsInWay(whiteBall.transform().position(), targetBall.transform().position(), radius, hits);
+    return getNomBallsInWay(targetBall.transform().position(), pocketPos, radius, hits);
+}
+
+bool AIPlayer8Ball::canUseBall(const PoolBall& ball) {
+    const int g = m_greaterThen8;
+    const bool allDown = areAllBallsDown();
+    const std::size_t n = world().findAll<PoolBall>().size();
+    bool usable = (g == 0 && ball.ballType != PoolBall::BLACK) || (g == 1 && ball.ballType == PoolBall::STRIPE) ||
+                  (g == -1 && ball.ballType == PoolBall::SOLID);
+    if (g != 0 && ball.ballType == PoolBall::BLACK && allDown) usable = true;
+    if (n == 2 && ball.ballType == PoolBall::BLACK) usable = true;
+    return usable;
+}
+
+void AIPlayer8Ball::findBallAndPocket() {
+    float best = 1000000.0f;
+    for (auto& ref : m_balls) {
+        PoolBall* ball = ref.get();
+        if (!ball || ball->pocketed || ball == static_cast<PoolBall*>(m_whiteBall.get()) || !canUseBall(*ball)) continue;
+        for (auto& p : m_pockets) {
+            const PocketTrigger* pocket = p.get();
+            if (!pocket) continue;
+            const float d = glm::length(pocket->getPosition() - ball->transform().position());
+            if (d < best) {
+                m_targetBall = ref;
+                m_targetPos = pocket->getPosition();
+                best = d;
+            }
+        }
+    }
+}
+
+void AIPlayer9Ball::findBallAndPocket() {
+    int lowest = 10;
+    for (auto& ref : m_balls) {
+        PoolBall* ball = ref.get();
+        if (!ball || ball->ballType == PoolBall::WHITE) continue;
+        const std::string& name = ball->gameObject().name();
+        if (name.size() < 5 || name[4] < '0' || name[4] > '9') continue;  // no number to read
+        const int number = name[4] - '0';
+        if (number < lowest && !ball->pocketed && ball != static_cast<PoolBall*>(m_whiteBall.get())) {
+            m_targetBall = ref;
+            lowest = number;
+        }
+    }
+    float d0 = 10000.0f;
+    if (const PoolBall* target = m_targetBall.get()) m_targetPos = findClosestPocketToBall(*target, d0);
+}
+
+}  // namespace Baizora
