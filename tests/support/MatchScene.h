@@ -9,10 +9,10 @@ namespace Baizora::test {
 
 class MatchScene {
 public:
-    explicit MatchScene(int scene, int humans = 2) : t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR) {
+    explicit MatchScene(int scene, int humans = 2, int computers = 0) : t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR) {
         hub.clock = &t->time();
         t->settings().setInt("nomHumans", humans);
-        t->settings().setInt("nomAI", 0);
+        t->settings().setInt("nomAI", computers);
         loadError = t->loadSceneNow(scene).has_value();
         t.frames(2);
         match = t->findFirst<PoolGameScript>();
@@ -24,6 +24,14 @@ public:
         return o ? o->getComponent<PoolBall>().get() : nullptr;
     }
     WhiteBall* white() const { return match->whiteBall().get(); }
+    // Takes every object ball off the table except those named.
+    void keepOnly(const std::vector<std::string>& names) {
+        for (auto& b : t.engine->findAll<PoolBall>())
+            if (b->ballType != PoolBall::WHITE &&
+                std::find(names.begin(), names.end(), b->gameObject().name()) == names.end())
+                t->destroy(b->gameObject());
+        t.frames(1);
+    }
     void place(const std::string& name, float x, float z) {
         ball(name)->transform().setPosition({x, 0.5f, z});
         t.frames(1);

@@ -40,8 +40,7 @@ Routine AIPlayer::fireBallIE() {
 Routine AIPlayer::findTarget() {
     co_await WaitSeconds{aiWaitTime};
     if (m_gameOver) co_return;
-    findBallAndPocket();
-    findClosestAngleToBall();
+    chooseShot();
     if (!m_targetBall) {
         char line[48];
         std::snprintf(line, sizeof line, "FIND NEW TARGET%g", world().time().time());
@@ -49,12 +48,7 @@ Routine AIPlayer::findTarget() {
         startRoutine(findTarget());
         co_return;
     }
-    getNomBallsInWay();
-    if (foul) m_power = 30.0f;
-    if (!m_firstShot) {
-        m_power = 100.0f;
-        m_firstShot = true;
-    }
+    choosePower();
     WhiteBall* white = m_whiteBall.get();
     glm::vec3 aim = m_targetPos;
     if (white) aim.y = white->transform().position().y;
@@ -69,6 +63,21 @@ Routine AIPlayer::findTarget() {
     co_await WaitSeconds{1.0f};
     if (PoolCue* cue = m_cue.get()) cue->fireBallRPC();
     m_canFire = true;
+}
+
+void AIPlayer::chooseShot() {
+    findBallAndPocket();
+    findClosestAngleToBall();
+}
+
+void AIPlayer::choosePower() {
+    getNomBallsInWay();
+    if (foul) m_power = 30.0f;
+    // The break, or this player's first shot whatever came before, goes out at full power.
+    if (!m_firstShot) {
+        m_power = 100.0f;
+        m_firstShot = true;
+    }
 }
 
 void AIPlayer::findClosestAngleToBall() {

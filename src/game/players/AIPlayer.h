@@ -18,6 +18,10 @@ public:
 
     void visitFields(FieldVisitor& v) override;
 
+    // The choice of a shot: the game's ball, then the pocket with the smallest cut angle.
+    void chooseShot();
+    // The power of the coming shot: from the path count, 30 after a foul, 100 for the first shot.
+    void choosePower();
     // Chooses the pocket with the smallest cut angle for the target ball (ties: the earlier pocket).
     void findClosestAngleToBall();
     // The pocket reference position nearest to the ball, if nearer than d0 (which then holds it).

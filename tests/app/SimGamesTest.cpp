@@ -1,0 +1,96 @@
+// Whole computer-versus-computer games: they finish, they repeat for a seed, and the CLI's contract.
+#include <cstdlib>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/sim/GameRunner.h"
+#include "game/GameComponents.h"
+#include "game/table/PoolBall.h"
+#include "support/TestEngine.h"
+
+namespace Baizora::test {
+namespace {
+
+TEST(WholeGames, SeededGamesOfEachKindFinishWithEveryBallOnTheTableOrDown) {
+    for (int scene : {1, 2})
+        for (unsigned long long seed : {11ull, 12ull, 13ull}) {
+            GameSettings s;
+            s.scene = scene;
+            s.seed = seed;
+            const GameReport r = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR);
+            EXPECT_TRUE(r.finished) << scene << " " << seed << " " << r.result;
+            EXPECT_EQ(r.offTable, 0) << scene << " " << seed;
+            EXPECT_GT(r.shots, 0);
+            EXPECT_TRUE(r.result.ends_with(" Wins!") || r.result.ends_with(" Loses!")) << r.result;
+        }
+}
+
+TEST(WholeGames, SameSeedSameGameAndOtherSeedsOtherRacks) {
+    GameSettings s;
+    s.seed = 5;
+    const GameReport a = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR), b = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR);
+    EXPECT_EQ(a.result, b.result);
+    EXPECT_EQ(a.shots, b.shots);
+    EXPECT_DOUBLE_EQ(a.simSeconds, b.simSeconds);
+
+    // The rack itself: every object ball within half a millimetre (0.005 units per axis) of its spot.
+    auto rack = [](std::uint64_t seed) {
+        EngineConfig config;
+        TempDir dir;
+        config.settingsFile = dir / "settings.json";
+        config.seed = seed;
+        config.logToStderr = false;
+        Engine engine(config, gameComponents());
+        std::vector<glm::vec3> spots;
+        for (auto& ball : engine.instantiate("8BallTable")->getComponentsInChildren<PoolBall>())
+            if (ball->ballType != PoolBall::WHITE) spots.push_back(ball->transform().position());
+        return spots;
+    };
+    const auto one = rack(1), again = rack(1), other = rack(2);
+    EXPECT_EQ(one, again);
+    EXPECT_NE(one, other);
+    for (std::size_t i = 0; i < one.size(); ++i) {
+        EXPECT_LE(std::abs(one[i].x - other[i].x), 0.0101f);
+        EXPECT_LE(std::abs(one[i].z - other[i].z), 0.0101f);
+    }
+}
+
+int run(const std::string& args, std::string& out) {
+    TempDir dir;
+    const std::string cmd = std::string(BAIZORA_SIM_BINARY) + " games " + args + " >" + (dir / "out").string() + " 2>&1";
+    const int status = std::system(cmd.c_str());
+    out = TempDir::read(dir / "out");
+    return WEXITSTATUS(status);
+}
+
+TEST(SimGames, PrintsALinePerGameThenTheSummary) {
+    std::string out;
+    ASSERT_EQ(run("--game 9ball --count 2 --seed 7", out), 0) << out;
+    std::istringstream lines(out);
+    std::string line;
+    std::vector<nlohmann::json> docs;
+    while (std::getline(lines, line)) docs.push_back(nlohmann::json::parse(line));
+    ASSERT_EQ(docs.size(), 3u);
+    EXPECT_EQ(docs[0]["game"], 0);
+    EXPECT_EQ(docs[1]["seed"], 8);  // game i uses seed S + i
+    for (const char* key : {"result", "shots", "fouls", "simSeconds", "wallSeconds", "offTable", "finished"})
+        EXPECT_TRUE(docs[0].contains(key)) << key;
+    EXPECT_EQ(docs[2]["summary"]["games"], 2);
+    EXPECT_EQ(docs[2]["summary"]["finished"], 2);
+    EXPECT_GT(docs[2]["summary"]["simSecondsPerWallSecond"].get<double>(), 0.0);
+}
+
+TEST(SimGames, UndecidedGameExitsOneAndBadArgumentsTwo) {
+    std::string out;
+    EXPECT_EQ(run("--game 8ball --count 1 --seed 1 --max-seconds 3", out), 1);
+    EXPECT_NE(out.find("\"finished\":false"), std::string::npos) << out;
+    for (const char* bad : {"--game snooker --count 1 --seed 1", "--game 8ball --count 0 --seed 1",
+                            "--game 8ball --count 1", "--game 8ball --count 1 --seed -4", "--game 8ball --count 1 --seed 1 --fast"}) {
+        EXPECT_EQ(run(bad, out), 2) << bad;
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
+    }
+}
+
+}  // namespace
+}  // namespace Baizora::test
