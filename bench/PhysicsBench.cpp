@@ -64,11 +64,10 @@ BENCHMARK(BM_BreakToRest)->Unit(benchmark::kMillisecond);
 void BM_AimingSphereCast(benchmark::State& state) {
     Table t;
     const glm::vec3 from = t.cue()->transform().position();
-    for (auto _ : state) benchmark::DoNotOptimize(t.engine->physics().sphereCast(from, 0.5f, {1, 0, 0.05f}, 1000.0f));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(t.engine->physics().sphereCast(from, 0.5f, {1, 0, 0.05f}, 1000.0f));
 }
 BENCHMARK(BM_AimingSphereCast)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace Baizora
-
-BENCHMARK_MAIN();

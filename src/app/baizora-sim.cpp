@@ -5,9 +5,9 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -22,7 +22,9 @@ std::filesystem::path contentDir() {
 }
 
 int usage() {
-    std::fprintf(stderr, "usage: baizora-sim shot FILE.json | games --game 8ball|9ball --count N --seed S [--max-seconds T]\n");
+    std::fprintf(stderr,
+                 "usage: baizora-sim shot FILE.json | games --game 8ball|9ball --count N --seed S "
+                 "[--max-seconds T]\n");
     return 2;
 }
 
@@ -49,13 +51,18 @@ int games(int argc, char** argv) {
         if (i + 1 >= argc) return badArgument(flag + " needs a value");
         const std::string value = argv[++i];
         if (flag == "--game") {
-            if (value == "8ball") scene = 1;
-            else if (value == "9ball") scene = 2;
-            else return badArgument("--game must be 8ball or 9ball, not \"" + value + "\"");
+            if (value == "8ball")
+                scene = 1;
+            else if (value == "9ball")
+                scene = 2;
+            else
+                return badArgument("--game must be 8ball or 9ball, not \"" + value + "\"");
         } else if (flag == "--count") {
-            if (!(count = wholeNumber(value, 1, 1000000))) return badArgument("--count must be a whole number of at least 1");
+            if (!(count = wholeNumber(value, 1, 1000000)))
+                return badArgument("--count must be a whole number of at least 1");
         } else if (flag == "--seed") {
-            if (!(seed = wholeNumber(value, 0, (1LL << 62)))) return badArgument("--seed must be a whole number of at least 0");
+            if (!(seed = wholeNumber(value, 0, (1LL << 62))))
+                return badArgument("--seed must be a whole number of at least 0");
         } else if (flag == "--max-seconds") {
             char* end = nullptr;
             maxSeconds = std::strtod(value.c_str(), &end);
@@ -82,15 +89,15 @@ int games(int argc, char** argv) {
         sim += report.simSeconds;
         wall += report.wallSeconds;
     }
-    const nlohmann::ordered_json summary = {{"summary",
-                                     {{"games", *count},
-                                      {"finished", finished},
-                                      {"meanShots", static_cast<double>(shots) / static_cast<double>(*count)},
-                                      {"simSecondsPerWallSecond", wall > 0 ? sim / wall : 0.0}}}};
+    const nlohmann::ordered_json summary = {
+        {"summary",
+         {{"games", *count},
+          {"finished", finished},
+          {"meanShots", static_cast<double>(shots) / static_cast<double>(*count)},
+          {"simSecondsPerWallSecond", wall > 0 ? sim / wall : 0.0}}}};
     std::printf("%s\n", summary.dump().c_str());
     return finished == *count ? 0 : 1;
 }
-
 
 int shot(const char* file) {
     std::ifstream in(file, std::ios::binary);
@@ -111,7 +118,8 @@ int shot(const char* file) {
         std::fprintf(stderr, "baizora-sim: %s: %s\n", file, err->c_str());
         return 2;
     }
-    std::printf("%s\n", std::get<Baizora::ShotResult>(result).toJson(scenario.trace.has_value()).dump().c_str());
+    std::printf("%s\n",
+                std::get<Baizora::ShotResult>(result).toJson(scenario.trace.has_value()).dump().c_str());
     return 0;
 }
 

@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", err->message().c_str());
         return 1;
     }
-    std::printf("baizora: no window in this build yet; ran scene 0 headless for %d frames (%.1f s of game time)\n",
-                frames, engine.time().time());
+    std::printf(
+        "baizora: no window in this build yet; ran scene 0 headless for %d frames (%.1f s of game time)\n",
+        frames, engine.time().time());
     return 0;
 }

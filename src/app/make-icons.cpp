@@ -81,12 +81,19 @@ std::vector<unsigned char> sphere(const std::vector<float>& ink, Rgb inkColour, 
             if (cover <= 0) continue;
             Rgb col = surface(dx / radius, dy / radius);
             const float t = ink[y * kSize + x];
-            col = {col.r * (1 - t) + inkColour.r * t, col.g * (1 - t) + inkColour.g * t, col.b * (1 - t) + inkColour.b * t};
+            col = {col.r * (1 - t) + inkColour.r * t, col.g * (1 - t) + inkColour.g * t,
+                   col.b * (1 - t) + inkColour.b * t};
             // Light from the upper left, a highlight and a darker rim.
             const float nz = std::sqrt(std::max(0.0f, 1.0f - (d / radius) * (d / radius)));
-            const float light = 0.55f + 0.45f * std::clamp((-dx * 0.5f - dy * 0.6f) / radius * 0.6f + nz * 0.8f, 0.0f, 1.0f);
-            const float spec = std::pow(std::max(0.0f, 1.0f - std::hypot(dx + radius * 0.35f, dy + radius * 0.4f) / (radius * 0.3f)), 2.0f);
-            auto channel = [&](float v) { return static_cast<unsigned char>(std::clamp(v * light + spec * 0.6f, 0.0f, 1.0f) * 255.0f + 0.5f); };
+            const float light =
+                0.55f + 0.45f * std::clamp((-dx * 0.5f - dy * 0.6f) / radius * 0.6f + nz * 0.8f, 0.0f, 1.0f);
+            const float spec = std::pow(
+                std::max(0.0f, 1.0f - std::hypot(dx + radius * 0.35f, dy + radius * 0.4f) / (radius * 0.3f)),
+                2.0f);
+            auto channel = [&](float v) {
+                return static_cast<unsigned char>(std::clamp(v * light + spec * 0.6f, 0.0f, 1.0f) * 255.0f +
+                                                  0.5f);
+            };
             unsigned char* p = &px[static_cast<std::size_t>((y * kSize + x) * 4)];
             p[0] = channel(col.r);
             p[1] = channel(col.g);
@@ -96,7 +103,8 @@ std::vector<unsigned char> sphere(const std::vector<float>& ink, Rgb inkColour, 
     return px;
 }
 
-bool writePng(const std::filesystem::path& dir, const std::string& name, const std::vector<unsigned char>& px) {
+bool writePng(const std::filesystem::path& dir, const std::string& name,
+              const std::vector<unsigned char>& px) {
     const std::string out = (dir / name).string();
     if (stbi_write_png(out.c_str(), kSize, kSize, 4, px.data(), kSize * 4)) return true;
     std::fprintf(stderr, "baizora-make-icons: cannot write %s\n", out.c_str());
@@ -132,7 +140,9 @@ int main(int argc, char** argv) {
         if (!writePng(dir, name, ball)) return 1;
     }
     // The fire button: a red knob with its word in white.
-    const auto fire = sphere(inkOf(info, "FIRE", 17.0f), {1, 1, 1}, [](float, float) -> Rgb { return {0.80f, 0.08f, 0.06f}; });
+    const auto fire = sphere(inkOf(info, "FIRE", 17.0f), {1, 1, 1}, [](float, float) -> Rgb {
+        return {0.80f, 0.08f, 0.06f};
+    });
     if (!writePng(dir, "GUI_fire.png", fire)) return 1;
     return 0;
 }

@@ -10,9 +10,9 @@ class GameObject;
 class Collider;
 
 struct Collision {
-    Ref<GameObject> other;        // the other participant's scene object
-    glm::vec3 point{0.0f};        // a contact point in world space
-    glm::vec3 normal{0.0f};       // contact normal, pointing from the other body toward this one
+    Ref<GameObject> other;             // the other participant's scene object
+    glm::vec3 point{0.0f};             // a contact point in world space
+    glm::vec3 normal{0.0f};            // contact normal, pointing from the other body toward this one
     glm::vec3 relativeVelocity{0.0f};  // velocity of this body relative to the other, world units/s
 };
 

@@ -44,7 +44,7 @@ public:
 
     // An enumeration stored as its integer value.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void field(std::string_view name, E& value, int count) {
         int raw = static_cast<int>(value);
         field(name, raw, Bounds{0, static_cast<double>(count - 1)});
@@ -53,7 +53,7 @@ public:
 
     // An enumeration stored by name: `names[i]` is the text of value i.
     template <class E>
-        requires std::is_enum_v<E>
+    requires std::is_enum_v<E>
     void field(std::string_view name, E& value, std::initializer_list<const char*> names) {
         int raw = static_cast<int>(value);
         choice(name, raw, names);
@@ -69,7 +69,7 @@ public:
     }
     // A reference to a component of type T on another scene object.
     template <class T>
-        requires std::is_base_of_v<Component, T>
+    requires std::is_base_of_v<Component, T>
     void field(std::string_view name, Ref<T>& ref) {
         reference(name, "component", [&ref](GameObject& target) {
             ref = componentRef<T>(target);

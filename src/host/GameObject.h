@@ -80,7 +80,8 @@ private:
         if (!includeInactive && !o.activeInHierarchy()) return;
         for (auto& c : o.m_components)
             if (auto t = std::dynamic_pointer_cast<T>(c)) out.emplace_back(t);
-        for (Transform* child : o.m_transform.children()) collectInChildren<T>(child->gameObject(), includeInactive, out);
+        for (Transform* child : o.m_transform.children())
+            collectInChildren<T>(child->gameObject(), includeInactive, out);
     }
     // Brings every component in line with whether this object is now active in the hierarchy.
     void refreshActivation();

@@ -27,7 +27,9 @@ public:
     // --- Reading ---------------------------------------------------------------------------------
     glm::vec2 mousePosition() const { return m_mouse; }
     bool mouseButton(int button) const { return valid(button) && m_held[static_cast<std::size_t>(button)]; }
-    bool mouseButtonDown(int button) const { return valid(button) && m_down[static_cast<std::size_t>(button)]; }
+    bool mouseButtonDown(int button) const {
+        return valid(button) && m_down[static_cast<std::size_t>(button)];
+    }
     bool mouseButtonUp(int button) const { return valid(button) && m_up[static_cast<std::size_t>(button)]; }
     // Horizontal mouse movement this frame, in the engine's axis units (pixels / 10, as a mouse axis).
     float mouseAxisX() const { return m_mouseDelta.x * 0.1f; }

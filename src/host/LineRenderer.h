@@ -21,7 +21,9 @@ public:
     void visitFields(FieldVisitor& v) override;
 
     int positionCount() const { return static_cast<int>(m_points.size()); }
-    void setPositionCount(int n) { m_points.resize(n > 0 ? static_cast<std::size_t>(n) : 0u, glm::vec3(0.0f)); }
+    void setPositionCount(int n) {
+        m_points.resize(n > 0 ? static_cast<std::size_t>(n) : 0u, glm::vec3(0.0f));
+    }
     // Out-of-range indices are ignored (reads give the origin).
     void setPosition(int i, glm::vec3 p) {
         if (i >= 0 && i < positionCount()) m_points[static_cast<std::size_t>(i)] = p;

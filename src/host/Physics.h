@@ -16,7 +16,9 @@ class Collider;
 
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask kAllLayers = 0xffffffffu;
-inline constexpr LayerMask layerBit(int layer) { return LayerMask{1} << layer; }
+inline constexpr LayerMask layerBit(int layer) {
+    return LayerMask{1} << layer;
+}
 
 struct RaycastHit {
     Ref<GameObject> object;  // the hit collider's scene object
@@ -34,11 +36,11 @@ public:
                                               LayerMask mask = kAllLayers) const = 0;
     // Closest collider met by a sphere swept from `origin`; colliders that already overlap the sphere
     // at its start are not hits.
-    virtual std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 dir, float maxDistance,
-                                                 LayerMask mask = kAllLayers) const = 0;
+    virtual std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 dir,
+                                                 float maxDistance, LayerMask mask = kAllLayers) const = 0;
     // Every collider met by the swept sphere, nearest first (overlaps at the start excluded).
-    virtual std::vector<RaycastHit> sphereCastAll(glm::vec3 origin, float radius, glm::vec3 dir, float maxDistance,
-                                                  LayerMask mask = kAllLayers) const = 0;
+    virtual std::vector<RaycastHit> sphereCastAll(glm::vec3 origin, float radius, glm::vec3 dir,
+                                                  float maxDistance, LayerMask mask = kAllLayers) const = 0;
     // Colliders that touch or overlap a sphere.
     virtual std::vector<Ref<Collider>> overlapSphere(glm::vec3 centre, float radius,
                                                      LayerMask mask = kAllLayers) const = 0;

@@ -13,8 +13,7 @@ public:
     Ref(const std::shared_ptr<T>& p) : m_ptr(p) {}
     Ref(std::weak_ptr<T> p) : m_ptr(std::move(p)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : m_ptr(other.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_ptr(other.weak()) {}
 
     // The object, or nullptr once it is gone. Valid until the end of the current frame; never store it.
     T* get() const { return m_ptr.lock().get(); }

@@ -19,7 +19,9 @@ public:
     struct promise_type {
         float pendingWait = 0.0f;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         // Suspended until the scheduler takes it, which runs it at once up to its first wait.
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }

@@ -6,7 +6,9 @@ namespace Baizora {
 struct Screen {
     int width = 1280;
     int height = 720;
-    float aspect() const { return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f; }
+    float aspect() const {
+        return height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f;
+    }
 };
 
 }  // namespace Baizora

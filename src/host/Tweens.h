@@ -11,8 +11,8 @@ namespace Baizora {
 class GameObject;
 
 struct TweenOptions {
-    float delay = 0.0f;           // seconds before the move starts
-    bool realTime = false;        // run in unscaled time, so it goes on while the game is paused
+    float delay = 0.0f;                // seconds before the move starts
+    bool realTime = false;             // run in unscaled time, so it goes on while the game is paused
     std::function<void()> onComplete;  // called once the target is reached (not if the object is gone)
 };
 

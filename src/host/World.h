@@ -47,7 +47,8 @@ public:
     virtual Ref<GameObject> find(std::string_view nameOrPath) const = 0;
 
     // Calls `visit` for every component whose object is active in the hierarchy, in creation order.
-    virtual void forEachActiveComponent(const std::function<void(const std::shared_ptr<Component>&)>& visit) const = 0;
+    virtual void forEachActiveComponent(
+        const std::function<void(const std::shared_ptr<Component>&)>& visit) const = 0;
     template <class T>
     std::vector<Ref<T>> findAll() const {
         std::vector<Ref<T>> out;

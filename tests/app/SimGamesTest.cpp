@@ -29,7 +29,8 @@ TEST(WholeGames, SeededGamesOfEachKindFinishWithEveryBallOnTheTableOrDown) {
 TEST(WholeGames, SameSeedSameGameAndOtherSeedsOtherRacks) {
     GameSettings s;
     s.seed = 5;
-    const GameReport a = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR), b = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR);
+    const GameReport a = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR),
+                     b = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR);
     EXPECT_EQ(a.result, b.result);
     EXPECT_EQ(a.shots, b.shots);
     EXPECT_DOUBLE_EQ(a.simSeconds, b.simSeconds);
@@ -58,7 +59,8 @@ TEST(WholeGames, SameSeedSameGameAndOtherSeedsOtherRacks) {
 
 int run(const std::string& args, std::string& out) {
     TempDir dir;
-    const std::string cmd = std::string(BAIZORA_SIM_BINARY) + " games " + args + " >" + (dir / "out").string() + " 2>&1";
+    const std::string cmd =
+        std::string(BAIZORA_SIM_BINARY) + " games " + args + " >" + (dir / "out").string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     out = TempDir::read(dir / "out");
     return WEXITSTATUS(status);
@@ -85,8 +87,9 @@ TEST(SimGames, UndecidedGameExitsOneAndBadArgumentsTwo) {
     std::string out;
     EXPECT_EQ(run("--game 8ball --count 1 --seed 1 --max-seconds 3", out), 1);
     EXPECT_NE(out.find("\"finished\":false"), std::string::npos) << out;
-    for (const char* bad : {"--game snooker --count 1 --seed 1", "--game 8ball --count 0 --seed 1",
-                            "--game 8ball --count 1", "--game 8ball --count 1 --seed -4", "--game 8ball --count 1 --seed 1 --fast"}) {
+    for (const char* bad :
+         {"--game snooker --count 1 --seed 1", "--game 8ball --count 0 --seed 1", "--game 8ball --count 1",
+          "--game 8ball --count 1 --seed -4", "--game 8ball --count 1 --seed 1 --fast"}) {
         EXPECT_EQ(run(bad, out), 2) << bad;
         EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
     }

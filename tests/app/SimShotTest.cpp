@@ -16,8 +16,8 @@ struct Run {
 
 Run sim(const TempDir& dir, const std::string& scenario) {
     const auto file = dir.write("scenario.json", scenario);
-    const std::string cmd = std::string(BAIZORA_SIM_BINARY) + " shot " + file.string() + " >" + (dir / "out").string() +
-                            " 2>" + (dir / "err").string();
+    const std::string cmd = std::string(BAIZORA_SIM_BINARY) + " shot " + file.string() + " >" +
+                            (dir / "out").string() + " 2>" + (dir / "err").string();
     const int status = std::system(cmd.c_str());
     return {WEXITSTATUS(status), TempDir::read(dir / "out"), TempDir::read(dir / "err")};
 }

@@ -42,10 +42,13 @@ TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
          R"(scenes/1.json: T/B: Ball.target: no object "Gone" in this file)"},
         {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "target": "C"}]}, {"name": "C"}]})",
          R"(scenes/1.json: B: Ball.target: "C" has no component of the needed type)"},
-        {R"({"objects": [{"name": "B", "position": [1, 2]}]})", "scenes/1.json: B: position: expected an array of 3 numbers"},
-        {R"({"objects": [{"name": "B", "colour": "red"}]})", "scenes/1.json: B: colour: no such property of an object"},
+        {R"({"objects": [{"name": "B", "position": [1, 2]}]})",
+         "scenes/1.json: B: position: expected an array of 3 numbers"},
+        {R"({"objects": [{"name": "B", "colour": "red"}]})",
+         "scenes/1.json: B: colour: no such property of an object"},
         {R"({"objects": [{"template": "Missing"}]})", R"(scenes/1.json: -: template: no template "Missing")"},
-        {R"({"objects": [{"template": "Loop"}]})", R"(templates/Loop.json: Loop/Again: template: template "Loop" contains itself)"},
+        {R"({"objects": [{"template": "Loop"}]})",
+         R"(templates/Loop.json: Loop/Again: template: template "Loop" contains itself)"},
         {R"({"objects": [{"template": "Broken"}]})", nullptr},  // broken JSON: checked by prefix below
         {R"({"objects": [{"name": "B"}, )", nullptr},
     };
@@ -54,7 +57,8 @@ TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
         reg.add<Ball>("Ball");
         TestEngine t(std::move(reg));
         t.dir.write("content/scenes/1.json", c.scene);
-        t.dir.write("content/templates/Loop.json", R"({"name": "Loop", "children": [{"template": "Loop", "name": "Again"}]})");
+        t.dir.write("content/templates/Loop.json",
+                    R"({"name": "Loop", "children": [{"template": "Loop", "name": "Again"}]})");
         t.dir.write("content/templates/Broken.json", R"({"name": "Broken", )");
         auto err = t->loadSceneNow(1);
         ASSERT_TRUE(err) << c.scene;
@@ -71,15 +75,17 @@ TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
 
 TEST(ContentErrors, GameExitsNonZeroWithTheMessage) {
     TempDir dir;
-    dir.write("content/scenes/0.json", R"({"objects": [{"name": "Menu", "components": [{"type": "Nope"}]}]})");
-    const std::string cmd = "BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() + " BAIZORA_CONTENT_DIR=" +
-                            (dir / "content").string() + " " + BAIZORA_GAME_BINARY + " --frames 1 2>" +
-                            (dir / "err.txt").string();
+    dir.write("content/scenes/0.json",
+              R"({"objects": [{"name": "Menu", "components": [{"type": "Nope"}]}]})");
+    const std::string cmd = "BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() +
+                            " BAIZORA_CONTENT_DIR=" + (dir / "content").string() + " " + BAIZORA_GAME_BINARY +
+                            " --frames 1 2>" + (dir / "err.txt").string();
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_NE(TempDir::read(dir / "err.txt").find("scenes/0.json: Menu: components[0]: unknown component \"Nope\""),
-              std::string::npos);
+    EXPECT_NE(
+        TempDir::read(dir / "err.txt").find("scenes/0.json: Menu: components[0]: unknown component \"Nope\""),
+        std::string::npos);
 }
 
 }  // namespace

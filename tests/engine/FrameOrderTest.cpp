@@ -33,18 +33,19 @@ TEST(FrameOrder, OneFrameRunsThePhasesInOrder) {
 
     // 1/60 s holds four physics steps of 1/240 s.
     t.frames(1);
-    EXPECT_THAT(journal, ElementsAre("A.start", "A.routine-begin", "A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate",
-                                     "A.fixedUpdate", "A.update", "A.lateUpdate", "A.onGui"));
+    EXPECT_THAT(journal,
+                ElementsAre("A.start", "A.routine-begin", "A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate",
+                            "A.fixedUpdate", "A.update", "A.lateUpdate", "A.onGui"));
     journal.clear();
     t.frames(1);
-    EXPECT_THAT(journal, ElementsAre("A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate", "A.update",
-                                     "A.routine-resumed", "A.lateUpdate", "A.onGui"));
+    EXPECT_THAT(journal, ElementsAre("A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate",
+                                     "A.update", "A.routine-resumed", "A.lateUpdate", "A.onGui"));
     journal.clear();
     t->destroy(*obj);
     t.frames(1);
     // Destruction comes at the end of the frame: the object still ran its frame, then left.
-    EXPECT_THAT(journal, ElementsAre("A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate", "A.update",
-                                     "A.lateUpdate", "A.onGui", "A.onDisable", "A.onDestroy"));
+    EXPECT_THAT(journal, ElementsAre("A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate", "A.fixedUpdate",
+                                     "A.update", "A.lateUpdate", "A.onGui", "A.onDisable", "A.onDestroy"));
 }
 
 // Instantiates a template from update(); the new object must be live before instantiate returns.
@@ -66,15 +67,16 @@ TEST(FrameOrder, InstantiatedObjectsAreEnabledAtOnceAndStartNextFrame) {
     reg.add<Recorder>("Recorder");
     std::vector<std::string> journal;
     TestEngine t(std::move(reg));
-    t.dir.write("content/templates/Thing.json", R"({"name": "Thing", "components": [{"type": "Recorder", "tag": "T"}]})");
+    t.dir.write("content/templates/Thing.json",
+                R"({"name": "Thing", "components": [{"type": "Recorder", "tag": "T"}]})");
     auto obj = t->createObject("S");
     obj->addComponent<Spawner>()->journal = &journal;
 
     t.frames(1);
     // awake/onEnable ran inside instantiate (before the journal was attached); the new component
     // joins the per-frame hooks only after its first frame, at the start of the next one.
-    EXPECT_THAT(journal, ElementsAre("S.start", "S.fixedUpdate", "S.fixedUpdate", "S.fixedUpdate", "S.fixedUpdate",
-                                     "S.spawned", "S.lateUpdate", "S.onGui"));
+    EXPECT_THAT(journal, ElementsAre("S.start", "S.fixedUpdate", "S.fixedUpdate", "S.fixedUpdate",
+                                     "S.fixedUpdate", "S.spawned", "S.lateUpdate", "S.onGui"));
     journal.clear();
     t.frames(1, 1.0f / 240.0f);
     EXPECT_THAT(journal, ElementsAre("T.start", "S.fixedUpdate", "T.fixedUpdate", "T.update", "S.lateUpdate",

@@ -44,7 +44,8 @@ TEST(Lifetime, ActivationEnablesAndDisablesComponentsOfTheSubtree) {
     auto child = t->createObject("C", &parent->transform());
     auto inactive = t->createObject("I");
     inactive->setActive(false);
-    for (auto* o : {parent.get(), child.get(), inactive.get()}) o->addComponent<Recorder>()->journal = &journal;
+    for (auto* o : {parent.get(), child.get(), inactive.get()})
+        o->addComponent<Recorder>()->journal = &journal;
     EXPECT_THAT(journal, ElementsAre());  // the journal was attached after awake/onEnable
     journal.clear();
 

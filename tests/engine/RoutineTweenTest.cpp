@@ -92,7 +92,8 @@ TEST(Tween, ObjectDestroyedMidTweenEndsItWithoutCallback) {
     TestEngine t;
     auto obj = t->createObject("Panel");
     bool called = false;
-    t->tweens().moveX(obj, 1.0f, 1.0f, {.delay = 0.0f, .realTime = false, .onComplete = [&] { called = true; }});
+    t->tweens().moveX(obj, 1.0f, 1.0f,
+                      {.delay = 0.0f, .realTime = false, .onComplete = [&] { called = true; }});
     t->destroy(*obj);
     t.frames(120);
     EXPECT_FALSE(called);

@@ -70,7 +70,7 @@ TEST(SceneLoad, LoadsFieldsReferencesAndNestedTemplatesThenReplacesAllButKeptObj
     auto* inRack = ball8->getComponent<Tuned>().get();
     EXPECT_EQ(inRack->partner->name(), "Ball9");
     EXPECT_TRUE(inRack->awokeWithPartner);  // references are resolved before anything wakes
-    EXPECT_EQ(inRack->count, 3);           // defaults come from the constructor
+    EXPECT_EQ(inRack->count, 3);            // defaults come from the constructor
 
     auto cue = t->find("Cue");
     ASSERT_TRUE(cue);
@@ -98,7 +98,8 @@ TEST(SceneLoad, LoadsFieldsReferencesAndNestedTemplatesThenReplacesAllButKeptObj
 
 TEST(SceneLoad, InstantiatedTemplateIsAwakeAtItsPose) {
     TestEngine t(registry());
-    t.dir.write("content/templates/Player.json", R"({"name": "Player", "components": [{"type": "Tuned", "count": 1}]})");
+    t.dir.write("content/templates/Player.json",
+                R"({"name": "Player", "components": [{"type": "Tuned", "count": 1}]})");
     auto p = t->instantiate("Player", {1, 2, 3}, Transform::fromEuler({0, 90, 0}));
     ASSERT_TRUE(p);
     EXPECT_EQ(p->transform().position(), glm::vec3(1, 2, 3));

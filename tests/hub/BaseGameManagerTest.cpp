@@ -100,18 +100,21 @@ TEST_F(HubTest, TurnQueryAnswersWithTheLastSubscribedHandler) {
 
 TEST_F(HubTest, ConcurrentSubscribersAreNeverLost) {
     constexpr int kThreads = 8, kEach = 200;
-    std::vector<std::vector<Listener>> listeners(kThreads, std::vector<Listener>(kEach, Listener{&calls, ""}));
+    std::vector<std::vector<Listener>> listeners(kThreads,
+                                                 std::vector<Listener>(kEach, Listener{&calls, ""}));
     std::vector<std::thread> threads;
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            for (auto& l : listeners[static_cast<std::size_t>(t)]) Hub::onFoul.subscribe<&Listener::onFoul>(&l);
+            for (auto& l : listeners[static_cast<std::size_t>(t)])
+                Hub::onFoul.subscribe<&Listener::onFoul>(&l);
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(Hub::onFoul.size(), static_cast<std::size_t>(kThreads * kEach));
     threads.clear();
     for (int t = 0; t < kThreads; ++t)
         threads.emplace_back([&, t] {
-            for (auto& l : listeners[static_cast<std::size_t>(t)]) Hub::onFoul.unsubscribe<&Listener::onFoul>(&l);
+            for (auto& l : listeners[static_cast<std::size_t>(t)])
+                Hub::onFoul.unsubscribe<&Listener::onFoul>(&l);
         });
     for (auto& th : threads) th.join();
     EXPECT_EQ(Hub::onFoul.size(), 0u);
@@ -134,9 +137,11 @@ TEST_F(HubTest, SceneLoadLeavesOnlyTheNewSceneSubscribed) {
     ComponentRegistry reg;
     reg.add<FoulListener>("FoulListener");
     TestEngine t(std::move(reg));
-    t.dir.write("content/scenes/1.json", R"({"objects": [{"name": "Old", "components": [{"type": "FoulListener"}]},
+    t.dir.write("content/scenes/1.json",
+                R"({"objects": [{"name": "Old", "components": [{"type": "FoulListener"}]},
                                                           {"name": "Off", "active": false, "components": [{"type": "FoulListener"}]}]})");
-    t.dir.write("content/scenes/2.json", R"({"objects": [{"name": "New", "components": [{"type": "FoulListener"}]}]})");
+    t.dir.write("content/scenes/2.json",
+                R"({"objects": [{"name": "New", "components": [{"type": "FoulListener"}]}]})");
     ASSERT_FALSE(t->loadSceneNow(1));
     EXPECT_EQ(Hub::onFoul.size(), 1u);  // an inactive object does not listen
     t->loadScene(2);

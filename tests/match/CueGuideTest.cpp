@@ -53,8 +53,8 @@ TEST(CueGuide, EightBallColoursFollowTheGroup) {
         const char* target;
         bool legal;
     } cases[] = {
-        {0, false, "Ball8", false}, {0, false, "Ball3", true},   {1, false, "Ball3", false},
-        {1, false, "Ball12", true}, {1, false, "Ball8", false},  {-1, true, "Ball8", true},
+        {0, false, "Ball8", false}, {0, false, "Ball3", true},  {1, false, "Ball3", false},
+        {1, false, "Ball12", true}, {1, false, "Ball8", false}, {-1, true, "Ball8", true},
         {1, true, "Ball12", false},
     };
     for (const Case& c : cases) {
@@ -75,7 +75,8 @@ TEST(CueGuide, EightBallColoursFollowTheGroup) {
 TEST(CueGuide, NineBallOnlyTheLowestBallIsLegal) {
     MatchScene s(2);
     ASSERT_FALSE(s.loadError);
-    for (const char* gone : {"Ball1", "Ball2", "Ball4", "Ball6", "Ball7", "Ball8"}) s.t->destroy(s.ball(gone)->gameObject());
+    for (const char* gone : {"Ball1", "Ball2", "Ball4", "Ball6", "Ball7", "Ball8"})
+        s.t->destroy(s.ball(gone)->gameObject());
     s.t.frames(1);
     s.place("Ball5", 0.0f, 5.0f);
     s.place("Ball3", 0.0f, -5.0f);
@@ -127,7 +128,8 @@ TEST(CueGuide, PowerSliderFireAndReturn) {
 TEST(CueGuide, SliderIsNotDrawnInTheMenuScene) {
     // The same set-up as scene 0 (the menu's demonstration table): no slider there.
     TempDir dir;
-    std::filesystem::copy(BAIZORA_DEFAULT_CONTENT_DIR, dir / "content", std::filesystem::copy_options::recursive);
+    std::filesystem::copy(BAIZORA_DEFAULT_CONTENT_DIR, dir / "content",
+                          std::filesystem::copy_options::recursive);
     dir.write("content/scenes/0.json", R"({"objects": [{"template": "8Ball"}]})");
     TestEngine menu(gameComponents(), dir / "content");
     ASSERT_FALSE(menu->loadSceneNow(0));

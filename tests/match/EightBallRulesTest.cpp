@@ -102,8 +102,8 @@ TEST(EightBall, FoulPausesTwoSecondsOfGameTimeAndStandsStillWhilePaused) {
     const double turnAt = m.hub.timeOf("turn:1");
     EXPECT_NEAR(turnAt - foulAt, 2.0, 1.0 / 60.0 + 1e-6);
     // Order of the end of the shot: cards, foul, all-stopped, then the turn.
-    EXPECT_THAT(m.hub.events, ElementsAre("card:" + std::string(kBreak), "card:" + std::string(kNone), "foul", "stop",
-                                          "card:P1 turn!", "turn:1"));
+    EXPECT_THAT(m.hub.events, ElementsAre("card:" + std::string(kBreak), "card:" + std::string(kNone), "foul",
+                                          "stop", "card:P1 turn!", "turn:1"));
 }
 
 TEST(EightBall, PocketedCueBallIsResetTheFrameAfterTheShotBeforeTheTurnChange) {

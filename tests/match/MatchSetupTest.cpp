@@ -27,10 +27,12 @@ TEST(MatchSetup, SpawnerCreatesThePlayersTheCountsAskFor) {
     };
     for (const SpawnCase& c : cases) {
         TempDir dir;
-        dir.write("content/scenes/" + std::to_string(c.scene) + ".json",
-                  R"({"objects": [{"name": "Spawner", "components": [{"type": "PlayerSpawner", "aiToSpawn": "8Ball"}]}]})");
+        dir.write(
+            "content/scenes/" + std::to_string(c.scene) + ".json",
+            R"({"objects": [{"name": "Spawner", "components": [{"type": "PlayerSpawner", "aiToSpawn": "8Ball"}]}]})");
         for (const char* name : {"HumanPlayer1", "HumanPlayer2", "8BallAIPlayer0", "8BallAIPlayer1"})
-            dir.write(std::string("content/templates/") + name + ".json", std::string(R"({"name": ")") + name + "\"}");
+            dir.write(std::string("content/templates/") + name + ".json",
+                      std::string(R"({"name": ")") + name + "\"}");
         TestEngine t(gameComponents(), dir / "content");
         if (c.humans >= 0) t->settings().setInt("nomHumans", c.humans);
         if (c.ai >= 0) t->settings().setInt("nomAI", c.ai);
@@ -50,7 +52,8 @@ TEST(MatchSetup, SpawnerCreatesThePlayersTheCountsAskFor) {
 
 TEST(MatchSetup, LoaderStoresTheCountsThenLoadsTheSceneAndSurvives) {
     TempDir dir;
-    dir.write("content/scenes/0.json", R"({"objects": [{"name": "Loader", "components": [{"type": "LevelLoader"}]}]})");
+    dir.write("content/scenes/0.json",
+              R"({"objects": [{"name": "Loader", "components": [{"type": "LevelLoader"}]}]})");
     dir.write("content/scenes/3.json", R"({"objects": [{"name": "Three"}]})");
     TestEngine t(gameComponents(), dir / "content");
     ASSERT_FALSE(t->loadSceneNow(0));

@@ -147,7 +147,8 @@ TEST(PhysicsBodies, KinematicBodyHoldsStillAndGravityAndFreezesApply) {
 
 TEST(PhysicsContent, OutOfRangeShapeAndBodyValuesFailTheLoad) {
     const std::pair<const char*, const char*> cases[] = {
-        {R"({"type": "SphereCollider", "radius": -0.5})", "SphereCollider.radius: -0.5 is out of range (above 0)"},
+        {R"({"type": "SphereCollider", "radius": -0.5})",
+         "SphereCollider.radius: -0.5 is out of range (above 0)"},
         {R"({"type": "BoxCollider", "size": [1, 0, 1]})", "BoxCollider.size: 0 is out of range (above 0)"},
         {R"({"type": "RigidBody", "mass": -1})", "RigidBody.mass: -1 is out of range (above 0)"},
         {R"({"type": "BoxCollider", "material": "ice"})",

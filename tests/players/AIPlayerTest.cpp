@@ -72,8 +72,14 @@ TEST(AIPlayer, EightBallPlaysItsGroupNearestToAPocket) {
         std::vector<std::pair<std::string, glm::vec2>> balls;
         const char* chosen;
     } cases[] = {
-        {"open table: the black is passed over", 0, {{"Ball8", {20.8f, 9.8f}}, {"Ball2", {15, 8}}, {"Ball12", {0, 0}}}, "Ball2"},
-        {"stripes: a solid in the jaws is not considered", 1, {{"Ball3", {20.8f, 9.8f}}, {"Ball8", {20, 9}}, {"Ball12", {0, 0}}}, "Ball12"},
+        {"open table: the black is passed over",
+         0,
+         {{"Ball8", {20.8f, 9.8f}}, {"Ball2", {15, 8}}, {"Ball12", {0, 0}}},
+         "Ball2"},
+        {"stripes: a solid in the jaws is not considered",
+         1,
+         {{"Ball3", {20.8f, 9.8f}}, {"Ball8", {20, 9}}, {"Ball12", {0, 0}}},
+         "Ball12"},
         {"solids all down: only the black", -1, {{"Ball8", {0, 0}}, {"Ball12", {20.8f, 9.8f}}}, "Ball8"},
         {"only the black left, no group ever given", 0, {{"Ball8", {-3, 3}}}, "Ball8"},
     };

@@ -38,14 +38,17 @@ public:
     HubRecorder(const HubRecorder&) = delete;
     HubRecorder& operator=(const HubRecorder&) = delete;
 
-    int count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    int count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
 
     void ballHitBall(glm::vec3) { events.push_back("ballHitBall"); }
     void ballHitWall(glm::vec3) { events.push_back("ballHitWall"); }
     void fire() { events.push_back("fireBall"); }
     void whiteBallHitBall(bool hitBall, Ref<PoolBall> ball) {
         events.push_back("whiteBallHitBall");
-        firstHits.push_back((hitBall ? "true:" : "false:") + (ball ? ball->gameObject().name() : std::string("none")));
+        firstHits.push_back((hitBall ? "true:" : "false:") +
+                            (ball ? ball->gameObject().name() : std::string("none")));
     }
     void enterPocket(const std::string& id, Ref<PoolBall> ball) {
         events.push_back("ballEnterPocket");

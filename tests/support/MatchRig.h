@@ -20,7 +20,8 @@ namespace Baizora::test {
 
 class HubLog {
 public:
-    std::vector<std::string> events;  // "card:<text>", "turn:<i>", "foul", "stop", "over:<text>", "group:<i>:<b>"
+    std::vector<std::string>
+        events;  // "card:<text>", "turn:<i>", "foul", "stop", "over:<text>", "group:<i>:<b>"
     std::vector<double> times;
     const Time* clock = nullptr;
 
@@ -62,7 +63,9 @@ public:
             if (e.rfind("card:", 0) == 0) out.push_back(e.substr(5));
         return out;
     }
-    int count(const std::string& e) const { return static_cast<int>(std::count(events.begin(), events.end(), e)); }
+    int count(const std::string& e) const {
+        return static_cast<int>(std::count(events.begin(), events.end(), e));
+    }
     double timeOf(const std::string& e) const {
         for (std::size_t i = 0; i < events.size(); ++i)
             if (events[i] == e) return times[i];

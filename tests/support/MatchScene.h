@@ -9,7 +9,8 @@ namespace Baizora::test {
 
 class MatchScene {
 public:
-    explicit MatchScene(int scene, int humans = 2, int computers = 0) : t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR) {
+    explicit MatchScene(int scene, int humans = 2, int computers = 0)
+        : t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR) {
         hub.clock = &t->time();
         t->settings().setInt("nomHumans", humans);
         t->settings().setInt("nomAI", computers);

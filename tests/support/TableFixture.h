@@ -13,7 +13,8 @@ namespace Baizora::test {
 class TableFixture {
 public:
     // The bare table of "8Ball" or "9Ball": no match and no players.
-    explicit TableFixture(const std::string& game = "8Ball") : t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR) {
+    explicit TableFixture(const std::string& game = "8Ball")
+        : t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR) {
         setup = t->instantiate(game + "Table");
     }
 
@@ -29,10 +30,13 @@ public:
     // Takes every ball off the table except those named, and lets the first frames run.
     void keepOnly(const std::vector<std::string>& names) {
         for (auto& b : setup->getComponentsInChildren<PoolBall>())
-            if (std::find(names.begin(), names.end(), b->gameObject().name()) == names.end()) t->destroy(b->gameObject());
+            if (std::find(names.begin(), names.end(), b->gameObject().name()) == names.end())
+                t->destroy(b->gameObject());
         step(1);
     }
-    void place(const std::string& name, float x, float z) { ball(name)->transform().setPosition({x, 0.5f, z}); }
+    void place(const std::string& name, float x, float z) {
+        ball(name)->transform().setPosition({x, 0.5f, z});
+    }
     // Fires the cue ball with this launch velocity (mass 1, so impulse = velocity).
     void fire(glm::vec3 velocity) { cue()->fireBall(velocity); }
 

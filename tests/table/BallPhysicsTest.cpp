@@ -16,7 +16,9 @@ constexpr float kG = 171.7f;      // units/s^2
 constexpr float kMuSlide = 0.2f;  // ball-cloth
 constexpr float kMuRoll = 0.01f;  // rolling resistance
 
-float horizontalSpeed(glm::vec3 v) { return std::hypot(v.x, v.z); }
+float horizontalSpeed(glm::vec3 v) {
+    return std::hypot(v.x, v.z);
+}
 
 TEST(BallPhysics, CentreHitSlidesThenRollsAtFiveSeventhsAndSlowsInAStraightLine) {
     for (float angle : {0.0f, 30.0f, 45.0f, 120.0f, 250.0f}) {
@@ -158,7 +160,8 @@ TEST(BallPhysics, FullBreakComesToRestInBoundedTimeAndNothingCreepsAfterwards) {
     for (auto& b : balls) rest.push_back(b->transform().position());
     f.run(10.0f);
     for (std::size_t i = 0; i < balls.size(); ++i)
-        EXPECT_LT(glm::length(balls[i]->transform().position() - rest[i]), 1e-4f) << balls[i]->gameObject().name();
+        EXPECT_LT(glm::length(balls[i]->transform().position() - rest[i]), 1e-4f)
+            << balls[i]->gameObject().name();
 }
 
 TEST(BallPhysics, BallRolledIntoAMouthDropsButOneRolledAlongTheRailPastASidePocketNeedNot) {
@@ -167,16 +170,14 @@ TEST(BallPhysics, BallRolledIntoAMouthDropsButOneRolledAlongTheRailPastASidePock
         const char* pocket;  // nullptr: must not drop
     };
     const Case cases[] = {
-        {{0.0f, 5.0f}, {0.0f, 10.0f}, "TopSide"},
-        {{0.0f, -5.0f}, {0.0f, -25.0f}, "BottomSide"},
-        {{15.0f, 5.0f}, {7.22f, 6.11f}, "TopFoot"},
-        {{-15.0f, -5.0f}, {-7.22f, -6.11f}, "BottomHead"},
+        {{0.0f, 5.0f}, {0.0f, 10.0f}, "TopSide"},         {{0.0f, -5.0f}, {0.0f, -25.0f}, "BottomSide"},
+        {{15.0f, 5.0f}, {7.22f, 6.11f}, "TopFoot"},       {{-15.0f, -5.0f}, {-7.22f, -6.11f}, "BottomHead"},
         {{-5.0f, 11.11f - 0.51f}, {8.0f, 0.0f}, nullptr},  // along the top rail, past the side pocket
     };
     for (const Case& c : cases) {
         ShotScenario s;
         s.place["WhiteBall"] = c.from;
-        s.remove = {"Ball1", "Ball2", "Ball3", "Ball4", "Ball5", "Ball6", "Ball7", "Ball8",
+        s.remove = {"Ball1", "Ball2",  "Ball3",  "Ball4",  "Ball5",  "Ball6",  "Ball7", "Ball8",
                     "Ball9", "Ball10", "Ball11", "Ball12", "Ball13", "Ball14", "Ball15"};
         s.aim = c.velocity;
         s.power = glm::length(c.velocity) / 100.0f;

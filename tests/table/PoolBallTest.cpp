@@ -81,7 +81,9 @@ TEST(PoolBall, NumberComesFromTheNameOnlyForObjectBalls) {
         const char* name;
         PoolBall::BallType type;
         int index;
-    } cases[] = {{"Ball12", PoolBall::STRIPE, 12}, {"Ball", PoolBall::SOLID, -1}, {"Ball7x", PoolBall::SOLID, -1},
+    } cases[] = {{"Ball12", PoolBall::STRIPE, 12},
+                 {"Ball", PoolBall::SOLID, -1},
+                 {"Ball7x", PoolBall::SOLID, -1},
                  {"Ball9", PoolBall::WHITE, -1}};
     std::vector<Ref<PoolBall>> balls;
     for (auto& c : cases) {
@@ -90,7 +92,8 @@ TEST(PoolBall, NumberComesFromTheNameOnlyForObjectBalls) {
         balls.push_back(b);
     }
     t.frames(1);
-    for (std::size_t i = 0; i < balls.size(); ++i) EXPECT_EQ(balls[i]->ballIndex, cases[i].index) << cases[i].name;
+    for (std::size_t i = 0; i < balls.size(); ++i)
+        EXPECT_EQ(balls[i]->ballIndex, cases[i].index) << cases[i].name;
 }
 
 TEST(PoolBall, ObjectBallAtRestFromAnEarlierShotIsDoneAtOnceButTheCueBallWaits) {

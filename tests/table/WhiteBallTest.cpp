@@ -26,7 +26,7 @@ TEST(WhiteBall, FirstContactIsReportedOnceAndTheAimedBallIsSentToTheTargetPoint)
     ASSERT_EQ(hub.firstHits.size(), 1u);
     EXPECT_EQ(hub.firstHits[0], "false:Ball1");
     EXPECT_EQ(hub.count("ballHitBall"), 2);  // the cue ball's report of its aimed ball, then Ball1's own
-    EXPECT_FALSE(f.cue()->targetBall());      // only the first contact steers
+    EXPECT_FALSE(f.cue()->targetBall());     // only the first contact steers
     // Ball1 heads for the target point: its direction matches within a degree.
     const glm::vec3 v = f.body("Ball1").velocity();
     const glm::vec3 want = glm::normalize(glm::vec3(target.x, 0.5f, target.z) - f.pos("Ball1"));
@@ -78,7 +78,7 @@ TEST(WhiteBall, BallInHandMovesToFreeSpotsAndRefusesOccupiedOnes) {
     EXPECT_NEAR(cue->transform().position().x, -15.0f, 0.01f);
     EXPECT_NEAR(cue->transform().position().z, 4.0f, 0.01f);
     EXPECT_FALSE(cue->sphereCollider->enabled());  // carried, it touches nothing
-    drag.moveTo(f.pos("Ball1"));                    // onto a ball: refused, it stays
+    drag.moveTo(f.pos("Ball1"));                   // onto a ball: refused, it stays
     EXPECT_NEAR(cue->transform().position().x, -15.0f, 0.01f);
     drag.moveTo({-16.0f, 0.5f, -2.0f});  // the next free spot is taken again
     EXPECT_NEAR(cue->transform().position().z, -2.0f, 0.01f);

@@ -46,7 +46,8 @@ public:
         const TableBounds* table = m_world.findFirst<TableBounds>().get();
         if (!table) return;
         for (auto& b : m_world.findAll<PoolBall>())
-            if (b && !b->pocketed && !table->holdsBallAt(b->transform().position())) m_offTable.insert(b->gameObject().name());
+            if (b && !b->pocketed && !table->holdsBallAt(b->transform().position()))
+                m_offTable.insert(b->gameObject().name());
         report.offTable = static_cast<int>(m_offTable.size());
     }
 
@@ -60,8 +61,14 @@ private:
 }  // namespace
 
 nlohmann::ordered_json GameReport::toJson(int game, unsigned long long seed) const {
-    return {{"game", game},         {"seed", seed},           {"result", result},         {"shots", shots},
-            {"fouls", fouls},       {"simSeconds", simSeconds}, {"wallSeconds", wallSeconds}, {"offTable", offTable},
+    return {{"game", game},
+            {"seed", seed},
+            {"result", result},
+            {"shots", shots},
+            {"fouls", fouls},
+            {"simSeconds", simSeconds},
+            {"wallSeconds", wallSeconds},
+            {"offTable", offTable},
             {"finished", finished}};
 }
 
@@ -85,9 +92,11 @@ GameReport playGame(const GameSettings& settings, const std::filesystem::path& c
         if (auto err = engine.loadSceneNow(settings.scene)) {
             watcher.report.result = err->message();
         } else {
-            while (!watcher.report.finished && engine.time().time() < settings.maxSeconds && !engine.contentError())
+            while (!watcher.report.finished && engine.time().time() < settings.maxSeconds &&
+                   !engine.contentError())
                 engine.frame(settings.frameSeconds);
-            if (engine.contentError() && !watcher.report.finished) watcher.report.result = engine.contentError()->message();
+            if (engine.contentError() && !watcher.report.finished)
+                watcher.report.result = engine.contentError()->message();
             watcher.stopped();  // the table as the game left it
         }
         report = watcher.report;

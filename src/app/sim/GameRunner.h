@@ -8,7 +8,7 @@
 namespace Baizora {
 
 struct GameSettings {
-    int scene = 1;              // 1 eight-ball, 2 nine-ball
+    int scene = 1;  // 1 eight-ball, 2 nine-ball
     unsigned long long seed = 1;
     double maxSeconds = 1800.0;  // game time after which an undecided game is given up
     float frameSeconds = 1.0f / 60.0f;

@@ -1,8 +1,8 @@
 #include "app/sim/ShotRunner.h"
 
+#include <unistd.h>
 #include <cmath>
 #include <memory>
-#include <unistd.h>
 
 #include "engine/core/Engine.h"
 #include "game/GameComponents.h"
@@ -40,7 +40,9 @@ public:
     }
 
 protected:
-    void onEnable() override { BaseGameManager::onBallEnterPocket.subscribe<&ShotRecorder::onBallEnterPocket>(this); }
+    void onEnable() override {
+        BaseGameManager::onBallEnterPocket.subscribe<&ShotRecorder::onBallEnterPocket>(this);
+    }
     void onDisable() override {
         BaseGameManager::onBallEnterPocket.unsubscribe<&ShotRecorder::onBallEnterPocket>(this);
     }
@@ -66,7 +68,8 @@ std::variant<ShotScenario, std::string> ShotScenario::parse(const std::string& t
         if (key == "table") {
             if (!v.is_string()) return std::string("\"table\" must be \"8Ball\" or \"9Ball\"");
             s.table = v.get<std::string>();
-            if (s.table != "8Ball" && s.table != "9Ball") return "unknown table \"" + s.table + "\" (8Ball or 9Ball)";
+            if (s.table != "8Ball" && s.table != "9Ball")
+                return "unknown table \"" + s.table + "\" (8Ball or 9Ball)";
         } else if (key == "place") {
             if (!v.is_object()) return std::string("\"place\" must map ball names to [x, z]");
             for (auto& [name, p] : v.items()) {
@@ -88,10 +91,12 @@ std::variant<ShotScenario, std::string> ShotScenario::parse(const std::string& t
                 return std::string("\"power\" must be a number of at least 0");
             s.power = v.get<float>();
         } else if (key == "trace") {
-            if (!v.is_number() || !(v.get<double>() > 0)) return std::string("\"trace\" must be a positive number");
+            if (!v.is_number() || !(v.get<double>() > 0))
+                return std::string("\"trace\" must be a positive number");
             s.trace = v.get<float>();
         } else if (key == "maxSeconds") {
-            if (!v.is_number() || !(v.get<double>() > 0)) return std::string("\"maxSeconds\" must be a positive number");
+            if (!v.is_number() || !(v.get<double>() > 0))
+                return std::string("\"maxSeconds\" must be a positive number");
             s.maxSeconds = v.get<float>();
         } else {
             return "unknown key \"" + key + "\"";
@@ -110,11 +115,14 @@ const ShotResult::Ball* ShotResult::ball(const std::string& name) const {
 
 nlohmann::ordered_json ShotResult::toJson(bool withPaths) const {
     nlohmann::ordered_json out;
-    out["table"] = {{"xMin", xMin}, {"xMax", xMax}, {"zMin", zMin}, {"zMax", zMax}, {"bedY", bedY}, {"ballRadius", ballRadius}};
+    out["table"] = {{"xMin", xMin}, {"xMax", xMax}, {"zMin", zMin},
+                    {"zMax", zMax}, {"bedY", bedY}, {"ballRadius", ballRadius}};
     out["seconds"] = seconds;
     out["atRest"] = atRest;
     out["balls"] = nlohmann::ordered_json::array();
-    for (auto& b : balls) out["balls"].push_back({{"name", b.name}, {"pocketed", b.pocketed}, {"pos", {b.pos.x, b.pos.y, b.pos.z}}});
+    for (auto& b : balls)
+        out["balls"].push_back(
+            {{"name", b.name}, {"pocketed", b.pocketed}, {"pos", {b.pos.x, b.pos.y, b.pos.z}}});
     out["pocketed"] = nlohmann::ordered_json::array();
     for (auto& p : pocketed) out["pocketed"].push_back({{"name", p.name}, {"pocket", p.pocket}, {"t", p.t}});
     out["contacts"] = nlohmann::ordered_json::array();
@@ -130,11 +138,13 @@ nlohmann::ordered_json ShotResult::toJson(bool withPaths) const {
     return out;
 }
 
-std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario, const std::filesystem::path& contentDir) {
+std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
+                                              const std::filesystem::path& contentDir) {
     EngineConfig config;
     config.contentDir = contentDir;
     // A shot writes no settings; the file is never created.
-    config.settingsFile = std::filesystem::temp_directory_path() / ("baizora-shot-" + std::to_string(::getpid())) / "settings.json";
+    config.settingsFile = std::filesystem::temp_directory_path() /
+                          ("baizora-shot-" + std::to_string(::getpid())) / "settings.json";
     config.logToStderr = false;
     Engine engine(config, gameComponents());
     auto setup = engine.instantiate(scenario.table + "Table");  // the bare table: no match, no players
@@ -213,9 +223,12 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario, cons
             result.balls.push_back({ball->gameObject().name(), ball->pocketed, ball->transform().position()});
     // A cue ball that dropped was put back on its spot: report where it is now.
     for (auto& rb : result.balls)
-        if (PoolBall* ball = findBall(rb.name); ball && ball->ballType == PoolBall::WHITE) rb.pos = ball->transform().position();
+        if (PoolBall* ball = findBall(rb.name); ball && ball->ballType == PoolBall::WHITE)
+            rb.pos = ball->transform().position();
     std::sort(result.balls.begin(), result.balls.end(), [](auto& a, auto& b) {
-        auto key = [](const std::string& n) { return n == "WhiteBall" ? 0 : (n.size() > 4 ? std::atoi(n.c_str() + 4) : 99); };
+        auto key = [](const std::string& n) {
+            return n == "WhiteBall" ? 0 : (n.size() > 4 ? std::atoi(n.c_str() + 4) : 99);
+        };
         return key(a.name) < key(b.name);
     });
     return result;

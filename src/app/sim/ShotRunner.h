@@ -13,12 +13,12 @@
 namespace Baizora {
 
 struct ShotScenario {
-    std::string table = "8Ball";                // "8Ball" or "9Ball": that game's table and rack
-    std::map<std::string, glm::vec2> place;      // table-plane (x, z) positions of named balls
-    std::vector<std::string> remove;             // balls taken off the table first
-    glm::vec2 aim{1.0f, 0.0f};                   // direction in the table plane, any length
-    float power = 0.5f;                          // fraction of the cue's full power (impulse 100)
-    std::optional<float> trace;                  // sampling period of the paths, simulated seconds
+    std::string table = "8Ball";             // "8Ball" or "9Ball": that game's table and rack
+    std::map<std::string, glm::vec2> place;  // table-plane (x, z) positions of named balls
+    std::vector<std::string> remove;         // balls taken off the table first
+    glm::vec2 aim{1.0f, 0.0f};               // direction in the table plane, any length
+    float power = 0.5f;                      // fraction of the cue's full power (impulse 100)
+    std::optional<float> trace;              // sampling period of the paths, simulated seconds
     float maxSeconds = 60.0f;
 
     // Reads the scenario file's JSON; a problem comes back as a one-line message.
@@ -52,6 +52,7 @@ struct ShotResult {
 };
 
 // Fires the shot; a scenario naming balls the table lacks comes back as a message.
-std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario, const std::filesystem::path& contentDir);
+std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
+                                              const std::filesystem::path& contentDir);
 
 }  // namespace Baizora

@@ -6,9 +6,13 @@
 
 namespace Baizora {
 
-Transform& Component::transform() const { return m_object->transform(); }
+Transform& Component::transform() const {
+    return m_object->transform();
+}
 
-World& Component::world() const { return m_object->world(); }
+World& Component::world() const {
+    return m_object->world();
+}
 
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
@@ -16,8 +20,12 @@ void Component::setEnabled(bool enabled) {
     if (m_object) ComponentHooks::sync(*this, m_object->activeInHierarchy() && !m_object->destroyRequested());
 }
 
-bool Component::isActiveAndEnabled() const { return m_running; }
+bool Component::isActiveAndEnabled() const {
+    return m_running;
+}
 
-void Component::startRoutine(Routine routine) { world().startRoutine(*this, std::move(routine)); }
+void Component::startRoutine(Routine routine) {
+    world().startRoutine(*this, std::move(routine));
+}
 
 }  // namespace Baizora

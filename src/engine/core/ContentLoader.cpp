@@ -31,13 +31,20 @@ namespace {
 
 std::string describe(const json& v) {
     switch (v.type()) {
-        case json::value_t::null: return "null";
-        case json::value_t::boolean: return "a boolean";
-        case json::value_t::string: return "a string";
-        case json::value_t::array: return "an array";
-        case json::value_t::object: return "an object";
-        case json::value_t::number_float: return "a number with a fraction";
-        default: return "a number";
+        case json::value_t::null:
+            return "null";
+        case json::value_t::boolean:
+            return "a boolean";
+        case json::value_t::string:
+            return "a string";
+        case json::value_t::array:
+            return "an array";
+        case json::value_t::object:
+            return "an object";
+        case json::value_t::number_float:
+            return "a number with a fraction";
+        default:
+            return "a number";
     }
 }
 
@@ -82,7 +89,9 @@ public:
         }
     }
     void field(std::string_view name, glm::vec2& value) override { vector(name, &value.x, 2, {}); }
-    void field(std::string_view name, glm::vec3& value, Bounds bounds) override { vector(name, &value.x, 3, bounds); }
+    void field(std::string_view name, glm::vec3& value, Bounds bounds) override {
+        vector(name, &value.x, 3, bounds);
+    }
     void field(std::string_view name, glm::vec4& value) override { vector(name, &value.x, 4, {}); }
 
     std::optional<std::pair<std::string, std::string>> finish() {
@@ -111,10 +120,12 @@ protected:
         }
         fail(name, "\"" + v->get<std::string>() + "\" is not one of " + options);
     }
-    void reference(std::string_view name, std::string_view kind, std::function<bool(GameObject&)> bind) override {
+    void reference(std::string_view name, std::string_view kind,
+                   std::function<bool(GameObject&)> bind) override {
         if (const json* v = take(name)) {
             if (v->is_null()) return;
-            if (!v->is_string()) return fail(name, "expected the name or path of an object, found " + describe(*v));
+            if (!v->is_string())
+                return fail(name, "expected the name or path of an object, found " + describe(*v));
             m_build.refs.push_back({m_objectPath, m_type + "." + std::string(name), std::string(kind),
                                     v->get<std::string>(), std::move(bind)});
         }
@@ -147,7 +158,8 @@ private:
         const json* v = take(name);
         if (!v) return;
         if (!v->is_array() || static_cast<int>(v->size()) != n)
-            return fail(name, "expected an array of " + std::to_string(n) + " numbers, found " + describe(*v));
+            return fail(name,
+                        "expected an array of " + std::to_string(n) + " numbers, found " + describe(*v));
         float tmp[4];
         for (int i = 0; i < n; ++i) {
             if (!(*v)[static_cast<std::size_t>(i)].is_number())
@@ -170,7 +182,8 @@ private:
 std::optional<glm::vec3> readVec3(const json& spec, const char* key, bool& bad) {
     auto it = spec.find(key);
     if (it == spec.end()) return std::nullopt;
-    if (!it->is_array() || it->size() != 3 || !std::all_of(it->begin(), it->end(), [](const json& x) { return x.is_number(); })) {
+    if (!it->is_array() || it->size() != 3 ||
+        !std::all_of(it->begin(), it->end(), [](const json& x) { return x.is_number(); })) {
         bad = true;
         return std::nullopt;
     }
@@ -179,8 +192,10 @@ std::optional<glm::vec3> readVec3(const json& spec, const char* key, bool& bad) 
 
 }  // namespace
 
-ContentLoader::ContentLoader(fs::path contentDir, const ComponentRegistry& registry, ObjectStore& store, World& world)
-    : m_dir(std::move(contentDir)), m_registry(registry), m_store(store), m_world(world) {}
+ContentLoader::ContentLoader(fs::path contentDir, const ComponentRegistry& registry, ObjectStore& store,
+                             World& world)
+    : m_dir(std::move(contentDir)), m_registry(registry), m_store(store), m_world(world) {
+}
 
 std::variant<const json*, ContentError> ContentLoader::document(const fs::path& file) {
     const std::string key = file.string();
@@ -200,9 +215,11 @@ std::variant<const json*, ContentError> ContentLoader::document(const fs::path& 
 }
 
 std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& spec, Transform* parent,
-                                                       const std::string& parentPath, std::shared_ptr<GameObject>& out) {
+                                                       const std::string& parentPath,
+                                                       std::shared_ptr<GameObject>& out) {
     if (!spec.is_object())
-        return ContentError{b.file, parentPath.empty() ? "-" : parentPath, "-", "expected an object, found " + describe(spec)};
+        return ContentError{b.file, parentPath.empty() ? "-" : parentPath, "-",
+                            "expected an object, found " + describe(spec)};
     auto nameIt = spec.find("name");
     const std::string name = nameIt != spec.end() && nameIt->is_string() ? nameIt->get<std::string>() : "";
     const std::string path = parentPath.empty() ? (name.empty() ? "-" : name) : parentPath + "/" + name;
@@ -212,7 +229,8 @@ std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& spe
     if (spec.contains("template")) return buildInstance(b, spec, parent, path, out);
     if (name.empty()) return ContentError{b.file, path, "name", "every object needs a name"};
 
-    static const std::set<std::string> known{"name", "active", "layer", "position", "rotation", "scale", "components", "children"};
+    static const std::set<std::string> known{"name",     "active", "layer",      "position",
+                                             "rotation", "scale",  "components", "children"};
     for (auto& [key, v] : spec.items())
         if (!known.count(key)) return ContentError{b.file, path, key, "no such property of an object"};
 
@@ -222,7 +240,8 @@ std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& spe
     out = object;
 
     if (auto a = spec.find("active"); a != spec.end()) {
-        if (!a->is_boolean()) return ContentError{b.file, path, "active", "expected true or false, found " + describe(*a)};
+        if (!a->is_boolean())
+            return ContentError{b.file, path, "active", "expected true or false, found " + describe(*a)};
         object->m_activeSelf = a->get<bool>();
     }
     if (auto l = spec.find("layer"); l != spec.end()) {
@@ -250,7 +269,8 @@ std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& spe
             auto component = m_registry.create(type);
             if (!component) return ContentError{b.file, path, where, "unknown component \"" + type + "\""};
             if (auto e = c.find("enabled"); e != c.end()) {
-                if (!e->is_boolean()) return ContentError{b.file, path, type + ".enabled", "expected true or false"};
+                if (!e->is_boolean())
+                    return ContentError{b.file, path, type + ".enabled", "expected true or false"};
                 component->setEnabled(e->get<bool>());
             }
             JsonFieldReader reader(c, type, b, path);
@@ -270,11 +290,14 @@ std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& spe
 }
 
 std::optional<ContentError> ContentLoader::buildInstance(Build& b, const json& spec, Transform* parent,
-                                                         const std::string& path, std::shared_ptr<GameObject>& out) {
+                                                         const std::string& path,
+                                                         std::shared_ptr<GameObject>& out) {
     static const std::set<std::string> known{"template", "name", "active", "position", "rotation", "scale"};
     for (auto& [key, v] : spec.items())
-        if (!known.count(key)) return ContentError{b.file, path, key, "no such property of a template instance"};
-    if (!spec["template"].is_string()) return ContentError{b.file, path, "template", "expected a template name"};
+        if (!known.count(key))
+            return ContentError{b.file, path, key, "no such property of a template instance"};
+    if (!spec["template"].is_string())
+        return ContentError{b.file, path, "template", "expected a template name"};
     const std::string name = spec["template"].get<std::string>();
     if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
         return ContentError{b.file, path, "template", "\"" + name + "\" is not a template name"};
@@ -335,9 +358,11 @@ std::optional<ContentError> ContentLoader::resolveReferences(Build& b) {
                     target = o.get();
                     break;
                 }
-        if (!target) return ContentError{b.file, r.objectPath, r.field, "no object \"" + r.target + "\" in this file"};
+        if (!target)
+            return ContentError{b.file, r.objectPath, r.field, "no object \"" + r.target + "\" in this file"};
         if (!r.bind(*target))
-            return ContentError{b.file, r.objectPath, r.field, "\"" + r.target + "\" has no " + r.kind + " of the needed type"};
+            return ContentError{b.file, r.objectPath, r.field,
+                                "\"" + r.target + "\" has no " + r.kind + " of the needed type"};
     }
     b.refs.clear();
     return std::nullopt;
@@ -346,12 +371,15 @@ std::optional<ContentError> ContentLoader::resolveReferences(Build& b) {
 void ContentLoader::finish(Build& b) {
     for (auto& o : b.created) o->m_dormant = false;
     for (auto& o : b.created)
-        if (!o->transform().parent() || std::find(b.created.begin(), b.created.end(),
-                                                  o->transform().parent()->gameObject().shared_from_this()) == b.created.end())
+        if (!o->transform().parent() ||
+            std::find(b.created.begin(), b.created.end(),
+                      o->transform().parent()->gameObject().shared_from_this()) == b.created.end())
             o->refreshActivation();
 }
 
-void ContentLoader::discard(Build& b) { m_store.discard(b.created); }
+void ContentLoader::discard(Build& b) {
+    m_store.discard(b.created);
+}
 
 std::optional<ContentError> ContentLoader::buildScene(int index, Build& b) {
     const fs::path file = m_dir / "scenes" / (std::to_string(index) + ".json");
@@ -370,8 +398,8 @@ std::optional<ContentError> ContentLoader::buildScene(int index, Build& b) {
     return resolveReferences(b);
 }
 
-std::optional<ContentError> ContentLoader::buildTemplate(std::string_view name, glm::vec3 position, glm::quat rotation,
-                                                         Build& b) {
+std::optional<ContentError> ContentLoader::buildTemplate(std::string_view name, glm::vec3 position,
+                                                         glm::quat rotation, Build& b) {
     b.file = "templates/" + std::string(name) + ".json";
     const json spec = {{"template", std::string(name)}, {"position", {position.x, position.y, position.z}}};
     std::shared_ptr<GameObject> root;
@@ -391,7 +419,8 @@ std::variant<std::vector<std::shared_ptr<GameObject>>, ContentError> ContentLoad
     return b.roots;
 }
 
-std::variant<std::shared_ptr<GameObject>, ContentError> ContentLoader::instantiate(std::string_view name, glm::vec3 position,
+std::variant<std::shared_ptr<GameObject>, ContentError> ContentLoader::instantiate(std::string_view name,
+                                                                                   glm::vec3 position,
                                                                                    glm::quat rotation) {
     Build b;
     if (auto err = buildTemplate(name, position, rotation, b)) {
@@ -406,7 +435,8 @@ std::optional<ContentError> ContentLoader::validateAll() {
     std::vector<fs::path> files;
     std::error_code ec;
     for (const char* sub : {"scenes", "templates"})
-        for (auto it = fs::directory_iterator(m_dir / sub, ec); !ec && it != fs::directory_iterator(); it.increment(ec))
+        for (auto it = fs::directory_iterator(m_dir / sub, ec); !ec && it != fs::directory_iterator();
+             it.increment(ec))
             if (it->path().extension() == ".json") files.push_back(it->path());
     std::sort(files.begin(), files.end());
     for (const fs::path& f : files) {
@@ -414,8 +444,10 @@ std::optional<ContentError> ContentLoader::validateAll() {
         std::optional<ContentError> err;
         if (f.parent_path().filename() == "scenes") {
             const std::string stem = f.stem().string();
-            if (stem.empty() || !std::all_of(stem.begin(), stem.end(), [](unsigned char ch) { return std::isdigit(ch); }))
-                return ContentError{fs::relative(f, m_dir).string(), "-", "-", "scene files are named by their index"};
+            if (stem.empty() ||
+                !std::all_of(stem.begin(), stem.end(), [](unsigned char ch) { return std::isdigit(ch); }))
+                return ContentError{fs::relative(f, m_dir).string(), "-", "-",
+                                    "scene files are named by their index"};
             err = buildScene(std::stoi(stem), b);
         } else {
             err = buildTemplate(f.stem().string(), {}, {1, 0, 0, 0}, b);

@@ -8,8 +8,8 @@
 //    "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z],
 //    "components": [{"type": "PoolBall", "enabled": true, "<field>": value, ...}],
 //    "children": [OBJECT, ...]}
-// or a template instance: {"template": "Table", "name": ..., "position": ..., "rotation": ..., "active": ...}.
-// A reference field holds the name of an object in the same file, or a slash path from one of the
+// or a template instance: {"template": "Table", "name": ..., "position": ..., "rotation": ..., "active":
+// ...}. A reference field holds the name of an object in the same file, or a slash path from one of the
 // file's top-level objects ("Table/Pocket1").
 #include <filesystem>
 #include <map>
@@ -29,12 +29,14 @@ namespace Baizora {
 
 class ContentLoader {
 public:
-    ContentLoader(std::filesystem::path contentDir, const ComponentRegistry& registry, ObjectStore& store, World& world);
+    ContentLoader(std::filesystem::path contentDir, const ComponentRegistry& registry, ObjectStore& store,
+                  World& world);
 
     // Loads content/scenes/<index>.json into the store; returns its top-level objects.
     std::variant<std::vector<std::shared_ptr<GameObject>>, ContentError> loadScene(int index);
     // Instantiates content/templates/<name>.json at a world pose; returns its root.
-    std::variant<std::shared_ptr<GameObject>, ContentError> instantiate(std::string_view name, glm::vec3 position,
+    std::variant<std::shared_ptr<GameObject>, ContentError> instantiate(std::string_view name,
+                                                                        glm::vec3 position,
                                                                         glm::quat rotation);
     // Checks every scene and template file without keeping anything.
     std::optional<ContentError> validateAll();
@@ -45,7 +47,8 @@ public:
 
 private:
     std::optional<ContentError> buildScene(int index, Build& b);
-    std::optional<ContentError> buildTemplate(std::string_view name, glm::vec3 position, glm::quat rotation, Build& b);
+    std::optional<ContentError> buildTemplate(std::string_view name, glm::vec3 position, glm::quat rotation,
+                                              Build& b);
     std::variant<const nlohmann::json*, ContentError> document(const std::filesystem::path& file);
     std::optional<ContentError> buildObject(Build& b, const nlohmann::json& spec, Transform* parent,
                                             const std::string& parentPath, std::shared_ptr<GameObject>& out);
@@ -60,7 +63,7 @@ private:
     ObjectStore& m_store;
     World& m_world;
     std::map<std::string, nlohmann::json> m_cache;  // parsed files by path
-    std::vector<std::string> m_instantiating;      // template names being built, to catch cycles
+    std::vector<std::string> m_instantiating;       // template names being built, to catch cycles
 };
 
 }  // namespace Baizora

@@ -2,11 +2,11 @@
 
 #include "engine/core/ComponentHooks.h"
 #include "engine/core/PointerRouter.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/SettingsFile.h"
 #include "host/Camera.h"
 #include "host/LineRenderer.h"
 #include "host/ScreenTexture.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/platform/SettingsFile.h"
 
 namespace Baizora {
 
@@ -32,7 +32,9 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry)
     m_systems.push_back(m_pointer.get());
 }
 
-Physics& Engine::physics() { return *m_physics; }
+Physics& Engine::physics() {
+    return *m_physics;
+}
 
 Engine::~Engine() {
     // Every component is disabled and destroyed, so nothing stays subscribed anywhere.
@@ -140,7 +142,9 @@ Ref<GameObject> Engine::instantiate(std::string_view templateName, glm::vec3 pos
     return std::get<std::shared_ptr<GameObject>>(result);
 }
 
-void Engine::destroy(GameObject& object) { m_store.requestDestroy(object); }
+void Engine::destroy(GameObject& object) {
+    m_store.requestDestroy(object);
+}
 
 void Engine::keepAcrossLoads(GameObject& object) {
     Transform* root = &object.transform();
@@ -148,9 +152,12 @@ void Engine::keepAcrossLoads(GameObject& object) {
     m_store.keep(root->gameObject());
 }
 
-Ref<GameObject> Engine::find(std::string_view nameOrPath) const { return m_store.find(nameOrPath); }
+Ref<GameObject> Engine::find(std::string_view nameOrPath) const {
+    return m_store.find(nameOrPath);
+}
 
-void Engine::forEachActiveComponent(const std::function<void(const std::shared_ptr<Component>&)>& visit) const {
+void Engine::forEachActiveComponent(
+    const std::function<void(const std::shared_ptr<Component>&)>& visit) const {
     for (auto& o : m_store.objects())
         if (o->activeInHierarchy())
             for (auto& c : o->components()) visit(c);

@@ -77,7 +77,8 @@ public:
     void destroy(GameObject& object) override;
     void keepAcrossLoads(GameObject& object) override;
     Ref<GameObject> find(std::string_view nameOrPath) const override;
-    void forEachActiveComponent(const std::function<void(const std::shared_ptr<Component>&)>& visit) const override;
+    void forEachActiveComponent(
+        const std::function<void(const std::shared_ptr<Component>&)>& visit) const override;
     void loadScene(int index) override { m_pendingScene = index; }
     int sceneIndex() const override { return m_sceneIndex; }
     Time& time() override { return m_time; }

@@ -7,11 +7,11 @@ namespace Baizora {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void beginFrame() {}                 // before step 2
+    virtual void beginFrame() {}                    // before step 2
     virtual void physicsStep(float /*seconds*/) {}  // step 3b, then it reports 3c
-    virtual void pointerPhase() {}               // step 4
-    virtual void renderPhase() {}                // step 9
-    virtual void sceneCleared() {}               // after a scene load removed its objects
+    virtual void pointerPhase() {}                  // step 4
+    virtual void renderPhase() {}                   // step 9
+    virtual void sceneCleared() {}                  // after a scene load removed its objects
 };
 
 }  // namespace Baizora

@@ -5,7 +5,8 @@
 
 namespace Baizora {
 
-GameObject::GameObject(World& world, std::string name) : m_world(world), m_name(std::move(name)) {}
+GameObject::GameObject(World& world, std::string name) : m_world(world), m_name(std::move(name)) {
+}
 
 GameObject::~GameObject() = default;
 

@@ -48,7 +48,9 @@ void Input::endFrame() {
     m_up = {};
     m_mouseDelta = glm::vec2(0.0f);
     m_keysDown.clear();
-    std::erase_if(m_touches, [](const Touch& t) { return t.phase == Touch::Phase::ENDED || t.phase == Touch::Phase::CANCELED; });
+    std::erase_if(m_touches, [](const Touch& t) {
+        return t.phase == Touch::Phase::ENDED || t.phase == Touch::Phase::CANCELED;
+    });
     for (Touch& t : m_touches) {
         t.phase = Touch::Phase::STATIONARY;
         t.deltaPosition = glm::vec2(0.0f);

@@ -7,7 +7,8 @@ namespace Baizora {
 void Log::debug(std::string_view line) {
     if (m_echo) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
     if (m_capacity == 0) return;
-    if (m_lines.size() >= m_capacity) m_lines.erase(m_lines.begin(), m_lines.begin() + static_cast<long>(m_capacity / 2));
+    if (m_lines.size() >= m_capacity)
+        m_lines.erase(m_lines.begin(), m_lines.begin() + static_cast<long>(m_capacity / 2));
     m_lines.emplace_back(line);
 }
 

@@ -38,7 +38,8 @@ void ObjectStore::flushDestroyed() {
                 ComponentHooks::retire(*keepAlive);
             }
         for (auto& o : doomed) {
-            if (Transform* parent = o->transform().parent(); parent && !parent->gameObject().m_destroyRequested)
+            if (Transform* parent = o->transform().parent();
+                parent && !parent->gameObject().m_destroyRequested)
                 std::erase(parent->m_children, &o->transform());
             std::erase(m_kept, o.get());
         }
@@ -78,7 +79,8 @@ std::shared_ptr<GameObject> ObjectStore::find(std::string_view nameOrPath) const
         if (o->name() != head) continue;
         if (slash == std::string_view::npos) return o;
         if (o->transform().parent()) continue;  // a path starts at a root
-        if (Transform* t = o->transform().find(nameOrPath.substr(slash + 1))) return t->gameObject().shared_from_this();
+        if (Transform* t = o->transform().find(nameOrPath.substr(slash + 1)))
+            return t->gameObject().shared_from_this();
     }
     return nullptr;
 }

@@ -32,13 +32,16 @@ void PointerRouter::pointerPhase() {
             const Ray ray = cam->screenPointToRay(at);
             if (auto hit = m_world.physics().raycast(ray.origin, ray.direction, cam->farClip)) {
                 m_captured = hit->object;
-                if (GameObject* o = m_captured.get()) notify(*o, [&](Component& c) { ComponentHooks::onPointerDown(c, event); });
+                if (GameObject* o = m_captured.get())
+                    notify(*o, [&](Component& c) { ComponentHooks::onPointerDown(c, event); });
             }
         }
     } else if (down && m_wasDown) {
-        if (GameObject* o = m_captured.get()) notify(*o, [&](Component& c) { ComponentHooks::onPointerDrag(c, event); });
+        if (GameObject* o = m_captured.get())
+            notify(*o, [&](Component& c) { ComponentHooks::onPointerDrag(c, event); });
     } else if (!down && m_wasDown) {
-        if (GameObject* o = m_captured.get()) notify(*o, [&](Component& c) { ComponentHooks::onPointerUp(c, event); });
+        if (GameObject* o = m_captured.get())
+            notify(*o, [&](Component& c) { ComponentHooks::onPointerUp(c, event); });
         m_captured.reset();
     }
     m_wasDown = down;

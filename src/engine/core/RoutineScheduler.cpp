@@ -4,7 +4,9 @@
 
 namespace Baizora {
 
-RoutineScheduler::~RoutineScheduler() { clear(); }
+RoutineScheduler::~RoutineScheduler() {
+    clear();
+}
 
 void RoutineScheduler::clear() {
     for (auto& e : m_routines) e.handle.destroy();
@@ -34,7 +36,8 @@ void RoutineScheduler::resume(double gameTime, long frame) {
     for (std::size_t i = 0; i < m_routines.size();) {
         Entry e = m_routines[i];
         auto owner = e.owner.lock();
-        const bool alive = owner && owner->gameObject().activeInHierarchy() && !owner->gameObject().destroyRequested();
+        const bool alive =
+            owner && owner->gameObject().activeInHierarchy() && !owner->gameObject().destroyRequested();
         bool keep = alive;
         if (alive && e.lastFrame < frame && gameTime >= e.wakeAt) {
             keep = step(e, gameTime, frame);

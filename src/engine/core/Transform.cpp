@@ -31,7 +31,9 @@ glm::mat4 Transform::localToWorld() const {
     return m_parent ? m_parent->localToWorld() * local : local;
 }
 
-glm::vec3 Transform::lossyScale() const { return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale; }
+glm::vec3 Transform::lossyScale() const {
+    return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
+}
 
 glm::vec3 Transform::position() const {
     return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
@@ -54,9 +56,15 @@ void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
     setRotation(q);
 }
 
-glm::vec3 Transform::forward() const { return glm::normalize(rotation() * glm::vec3(0, 0, 1)); }
-glm::vec3 Transform::up() const { return glm::normalize(rotation() * glm::vec3(0, 1, 0)); }
-glm::vec3 Transform::right() const { return glm::normalize(rotation() * glm::vec3(1, 0, 0)); }
+glm::vec3 Transform::forward() const {
+    return glm::normalize(rotation() * glm::vec3(0, 0, 1));
+}
+glm::vec3 Transform::up() const {
+    return glm::normalize(rotation() * glm::vec3(0, 1, 0));
+}
+glm::vec3 Transform::right() const {
+    return glm::normalize(rotation() * glm::vec3(1, 0, 0));
+}
 
 glm::quat Transform::fromEuler(glm::vec3 degrees) {
     const glm::vec3 r = glm::radians(degrees);
@@ -64,14 +72,17 @@ glm::quat Transform::fromEuler(glm::vec3 degrees) {
            glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
 
-void Transform::rotate(glm::vec3 eulerDegrees) { setLocalRotation(m_localRotation * fromEuler(eulerDegrees)); }
+void Transform::rotate(glm::vec3 eulerDegrees) {
+    setLocalRotation(m_localRotation * fromEuler(eulerDegrees));
+}
 
 void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
     glm::vec3 dir = target - position();
     if (glm::length(dir) < 1e-6f) return;
     dir = glm::normalize(dir);
     glm::vec3 up = worldUp;
-    if (glm::length(glm::cross(dir, up)) < 1e-6f) up = std::abs(dir.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
+    if (glm::length(glm::cross(dir, up)) < 1e-6f)
+        up = std::abs(dir.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
     // quatLookAtLH maps +z to dir, matching our forward axis.
     setRotation(glm::quatLookAtLH(dir, up));
 }
@@ -114,6 +125,8 @@ Transform* Transform::find(std::string_view path) const {
     return nullptr;
 }
 
-unsigned Transform::version() const { return m_parent ? m_version + m_parent->version() : m_version; }
+unsigned Transform::version() const {
+    return m_parent ? m_version + m_parent->version() : m_version;
+}
 
 }  // namespace Baizora

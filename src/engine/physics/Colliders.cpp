@@ -5,7 +5,9 @@
 namespace Baizora {
 
 namespace {
-PhysicsWorld& physicsOf(Component& c) { return static_cast<PhysicsWorld&>(c.world().physics()); }
+PhysicsWorld& physicsOf(Component& c) {
+    return static_cast<PhysicsWorld&>(c.world().physics());
+}
 }  // namespace
 
 void Collider::visitFields(FieldVisitor& v) {
@@ -14,8 +16,12 @@ void Collider::visitFields(FieldVisitor& v) {
     v.field("material", material, {"default", "ball", "cloth", "cushion"});
 }
 
-void Collider::onEnable() { physicsOf(*this).addCollider(*this); }
-void Collider::onDisable() { physicsOf(*this).removeCollider(*this); }
+void Collider::onEnable() {
+    physicsOf(*this).addCollider(*this);
+}
+void Collider::onDisable() {
+    physicsOf(*this).removeCollider(*this);
+}
 
 void SphereCollider::visitFields(FieldVisitor& v) {
     Collider::visitFields(v);
@@ -37,7 +43,9 @@ void RigidBody::visitFields(FieldVisitor& v) {
     m_constraints = static_cast<unsigned>(freeze);
 }
 
-void RigidBody::onEnable() { physicsOf(*this).refreshObject(gameObject()); }
+void RigidBody::onEnable() {
+    physicsOf(*this).refreshObject(gameObject());
+}
 void RigidBody::onDisable() {
     m_entry = nullptr;
     physicsOf(*this).refreshObject(gameObject());
@@ -119,6 +127,8 @@ void RigidBody::setConstraints(unsigned constraints) {
     if (m_entry) physicsOf(*this).applyBodyState(*m_entry);
 }
 
-void RigidBody::setConeFriction(bool on) { m_coneFriction = on; }
+void RigidBody::setConeFriction(bool on) {
+    m_coneFriction = on;
+}
 
 }  // namespace Baizora

@@ -42,10 +42,14 @@ struct PhysicsSettings {
 
 inline SurfaceValues PhysicsSettings::surface(PhysicsMaterial m) {
     switch (m) {
-        case PhysicsMaterial::BALL: return {0.2236f, 0.9644f};
-        case PhysicsMaterial::CLOTH: return {0.8944f, 0.0f};
-        case PhysicsMaterial::CUSHION: return {0.8944f, 0.8295f};
-        case PhysicsMaterial::DEFAULT: break;
+        case PhysicsMaterial::BALL:
+            return {0.2236f, 0.9644f};
+        case PhysicsMaterial::CLOTH:
+            return {0.8944f, 0.0f};
+        case PhysicsMaterial::CUSHION:
+            return {0.8944f, 0.8295f};
+        case PhysicsMaterial::DEFAULT:
+            break;
     }
     return {0.5f, 0.0f};
 }

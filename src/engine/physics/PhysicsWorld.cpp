@@ -12,12 +12,22 @@ namespace Baizora {
 
 namespace {
 
-btVector3 bt(glm::vec3 v) { return {v.x, v.y, v.z}; }
-glm::vec3 gl(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion bt(glm::quat q) { return {q.x, q.y, q.z, q.w}; }
-glm::quat gl(const btQuaternion& q) { return glm::quat(q.w(), q.x(), q.y(), q.z()); }
+btVector3 bt(glm::vec3 v) {
+    return {v.x, v.y, v.z};
+}
+glm::vec3 gl(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion bt(glm::quat q) {
+    return {q.x, q.y, q.z, q.w};
+}
+glm::quat gl(const btQuaternion& q) {
+    return glm::quat(q.w(), q.x(), q.y(), q.z());
+}
 
-PhysicsEntry* entryOf(const btCollisionObject* o) { return static_cast<PhysicsEntry*>(o->getUserPointer()); }
+PhysicsEntry* entryOf(const btCollisionObject* o) {
+    return static_cast<PhysicsEntry*>(o->getUserPointer());
+}
 
 bool passes(const btCollisionObject* o, LayerMask mask) {
     const PhysicsEntry* e = entryOf(o);
@@ -27,8 +37,8 @@ bool passes(const btCollisionObject* o, LayerMask mask) {
 
 RaycastHit hitFrom(const btCollisionObject* o, glm::vec3 point, glm::vec3 normal, float distance) {
     PhysicsEntry* e = entryOf(o);
-    return RaycastHit{e->collider->gameObject().ref(), e->collider->ref<Collider>(), point, glm::normalize(normal),
-                      distance};
+    return RaycastHit{e->collider->gameObject().ref(), e->collider->ref<Collider>(), point,
+                      glm::normalize(normal), distance};
 }
 
 // Objects a query sphere touches or overlaps, masked, triggers left out.
@@ -43,7 +53,8 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
                              const btCollisionObjectWrapper* b, int, int) override {
         if (cp.getDistance() > 0.0f) return 0;
         for (const btCollisionObject* o : {a->getCollisionObject(), b->getCollisionObject()})
-            if (o->getUserPointer() && std::find(found.begin(), found.end(), o) == found.end()) found.push_back(o);
+            if (o->getUserPointer() && std::find(found.begin(), found.end(), o) == found.end())
+                found.push_back(o);
         return 0;
     }
 };
@@ -58,14 +69,16 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     LayerMask mask;
     std::vector<const btCollisionObject*> excluded;
     std::vector<Hit> hits;
-    SweepCollector(LayerMask m, std::vector<const btCollisionObject*> ex) : mask(m), excluded(std::move(ex)) {}
+    SweepCollector(LayerMask m, std::vector<const btCollisionObject*> ex)
+        : mask(m), excluded(std::move(ex)) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
         return passes(o, mask) && std::find(excluded.begin(), excluded.end(), o) == excluded.end();
     }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
         glm::vec3 n = gl(r.m_hitNormalLocal);
-        if (!normalInWorldSpace) n = gl(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
+        if (!normalInWorldSpace)
+            n = gl(r.m_hitCollisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal);
         hits.push_back({r.m_hitCollisionObject, r.m_hitFraction, gl(r.m_hitPointLocal), n});
         return m_closestHitFraction;
     }
@@ -73,7 +86,8 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
 
 struct RayCollector final : btCollisionWorld::ClosestRayResultCallback {
     LayerMask mask;
-    RayCollector(const btVector3& from, const btVector3& to, LayerMask m) : ClosestRayResultCallback(from, to), mask(m) {}
+    RayCollector(const btVector3& from, const btVector3& to, LayerMask m)
+        : ClosestRayResultCallback(from, to), mask(m) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return passes(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask);
     }
@@ -83,7 +97,8 @@ struct RayCollector final : btCollisionWorld::ClosestRayResultCallback {
 // pockets overlap each other all over, and frozen balls rest on the bed.
 struct MovingPairsOnly final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
-        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) || !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
+        if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
+            !(p1->m_collisionFilterGroup & p0->m_collisionFilterMask))
             return false;
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
@@ -108,8 +123,8 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings) {
     m_dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, m_boxSphere.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
-                                                        m_config.get());
+    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(),
+                                                        m_solver.get(), m_config.get());
     m_world->setGravity(bt(gravity()));
     m_pairFilter = std::make_unique<MovingPairsOnly>();
     m_world->getPairCache()->setOverlapFilterCallback(m_pairFilter.get());
@@ -138,7 +153,8 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
     e->id = m_nextId++;
     const glm::vec3 scale = glm::abs(c.transform().localScale());
     if (auto* sphere = dynamic_cast<SphereCollider*>(&c)) {
-        e->childShape = std::make_unique<btSphereShape>(sphere->radius * std::max({scale.x, scale.y, scale.z}));
+        e->childShape =
+            std::make_unique<btSphereShape>(sphere->radius * std::max({scale.x, scale.y, scale.z}));
     } else if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
         e->childShape = std::make_unique<btBoxShape>(bt(box->size * scale * 0.5f));
     } else {
@@ -146,7 +162,8 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
     }
     if (c.center != glm::vec3(0.0f)) {
         auto compound = std::make_unique<btCompoundShape>(false, 1);
-        compound->addChildShape(btTransform(btQuaternion::getIdentity(), bt(c.center * scale)), e->childShape.get());
+        compound->addChildShape(btTransform(btQuaternion::getIdentity(), bt(c.center * scale)),
+                                e->childShape.get());
         e->shape = std::move(compound);
     } else {
         e->shape = std::move(e->childShape);
@@ -167,7 +184,8 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
         // Bullet never puts a ball to sleep by its own thresholds (they would stop slow balls mid-shot);
         // only our rolling model does, once a ball has lain still for a while (see applyRollingModel).
         rb->setSleepingThresholds(0.0f, 0.0f);
-        rb->setFlags(rb->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        // Gravity is ours to switch per body; a sphere has no gyroscopic torque to integrate.
+        rb->setFlags((rb->getFlags() | BT_DISABLE_WORLD_GRAVITY) & ~BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY);
         e->object = std::move(rb);
     } else {
         e->object = std::make_unique<btCollisionObject>();
@@ -201,7 +219,8 @@ void PhysicsWorld::insert(PhysicsEntry& e) {
 void PhysicsWorld::addCollider(Collider& c) {
     if (c.m_entry) return;
     RigidBody* body = nullptr;
-    if (auto rb = c.gameObject().getComponent<RigidBody>(); rb && rb->isActiveAndEnabled() && !rb->m_entry && !c.isTrigger)
+    if (auto rb = c.gameObject().getComponent<RigidBody>();
+        rb && rb->isActiveAndEnabled() && !rb->m_entry && !c.isTrigger)
         body = rb.get();
     auto e = makeEntry(c, body);
     if (!e) return;
@@ -252,9 +271,11 @@ void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
     }
     rb->updateInertiaTensor();
     const unsigned k = body.m_constraints;
-    rb->setLinearFactor(btVector3(k & RigidBody::FREEZE_POSITION_X ? 0 : 1, k & RigidBody::FREEZE_POSITION_Y ? 0 : 1,
+    rb->setLinearFactor(btVector3(k & RigidBody::FREEZE_POSITION_X ? 0 : 1,
+                                  k & RigidBody::FREEZE_POSITION_Y ? 0 : 1,
                                   k & RigidBody::FREEZE_POSITION_Z ? 0 : 1));
-    rb->setAngularFactor(btVector3(k & RigidBody::FREEZE_ROTATION_X ? 0 : 1, k & RigidBody::FREEZE_ROTATION_Y ? 0 : 1,
+    rb->setAngularFactor(btVector3(k & RigidBody::FREEZE_ROTATION_X ? 0 : 1,
+                                   k & RigidBody::FREEZE_ROTATION_Y ? 0 : 1,
                                    k & RigidBody::FREEZE_ROTATION_Z ? 0 : 1));
     const int group = static_cast<int>(layerBit(e.collider->gameObject().layer()));
     m_world->addRigidBody(rb, group, -1);
@@ -305,13 +326,14 @@ void PhysicsWorld::physicsStep(float seconds) {
     float fastest = 0.0f;
     for (auto& e : m_entries)
         if (btRigidBody* rb = e->rigid()) fastest = std::max(fastest, rb->getLinearVelocity().length());
-    const int n = std::clamp(static_cast<int>(std::ceil(fastest * seconds / m_settings.maxTravelPerSubstep)), 1,
-                             m_settings.maxSubsteps);
+    const int n = std::clamp(static_cast<int>(std::ceil(fastest * seconds / m_settings.maxTravelPerSubstep)),
+                             1, m_settings.maxSubsteps);
     m_lastSubsteps = n;
     std::vector<Event> begun;
     for (int i = 0; i < n; ++i) {
         for (auto& e : m_entries)
-            if (btRigidBody* rb = e->rigid(); rb && e->pendingTorque != glm::vec3(0.0f)) rb->applyTorque(bt(e->pendingTorque));
+            if (btRigidBody* rb = e->rigid(); rb && e->pendingTorque != glm::vec3(0.0f))
+                rb->applyTorque(bt(e->pendingTorque));
         m_world->stepSimulation(seconds / static_cast<float>(n), 0);
         scanContacts(begun);
         applyRollingModel(seconds / static_cast<float>(n));
@@ -345,9 +367,12 @@ void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
         const std::pair<std::uint64_t, std::uint64_t> key = std::minmax(a->id, b->id);
         m_touchingNow.push_back(key);
         if (std::binary_search(m_touching.begin(), m_touching.end(), key)) continue;
-        auto velocity = [](PhysicsEntry* e) { return e->rigid() ? gl(e->rigid()->getLinearVelocity()) : glm::vec3(0.0f); };
-        begun.push_back({a->collider->gameObject().ref(), b->collider->gameObject().ref(), gl(touching->getPositionWorldOnB()),
-                         gl(touching->m_normalWorldOnB), velocity(a) - velocity(b), a->isTrigger() || b->isTrigger()});
+        auto velocity = [](PhysicsEntry* e) {
+            return e->rigid() ? gl(e->rigid()->getLinearVelocity()) : glm::vec3(0.0f);
+        };
+        begun.push_back({a->collider->gameObject().ref(), b->collider->gameObject().ref(),
+                         gl(touching->getPositionWorldOnB()), gl(touching->m_normalWorldOnB),
+                         velocity(a) - velocity(b), a->isTrigger() || b->isTrigger()});
     }
     std::sort(m_touchingNow.begin(), m_touchingNow.end());
     std::swap(m_touching, m_touchingNow);
@@ -357,7 +382,8 @@ void PhysicsWorld::applyRollingModel(float dt) {
     const float g = m_settings.gravity;
     for (auto& e : m_entries) {
         btRigidBody* rb = e->rigid();
-        if (!rb || !e->onCloth || !e->body->m_coneFriction || e->body->m_kinematic || !rb->isActive()) continue;
+        if (!rb || !e->onCloth || !e->body->m_coneFriction || e->body->m_kinematic || !rb->isActive())
+            continue;
         glm::vec3 v = gl(rb->getLinearVelocity());
         glm::vec3 w = gl(rb->getAngularVelocity());
         // Spin about the vertical axis dies away on the cloth.
@@ -413,18 +439,20 @@ void PhysicsWorld::dispatch(const std::vector<Event>& events) {
         }
 }
 
-std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 dir, float maxDistance, LayerMask mask) const {
+std::optional<RaycastHit> PhysicsWorld::raycast(glm::vec3 origin, glm::vec3 dir, float maxDistance,
+                                                LayerMask mask) const {
     if (glm::length(dir) < 1e-9f) return std::nullopt;
     maxDistance = std::min(maxDistance, kMaxQueryDistance);
     const glm::vec3 to = origin + glm::normalize(dir) * maxDistance;
     RayCollector cb(bt(origin), bt(to), mask);
     m_world->rayTest(bt(origin), bt(to), cb);
     if (!cb.hasHit()) return std::nullopt;
-    return hitFrom(cb.m_collisionObject, gl(cb.m_hitPointWorld), gl(cb.m_hitNormalWorld), cb.m_closestHitFraction * maxDistance);
+    return hitFrom(cb.m_collisionObject, gl(cb.m_hitPointWorld), gl(cb.m_hitNormalWorld),
+                   cb.m_closestHitFraction * maxDistance);
 }
 
-std::vector<RaycastHit> PhysicsWorld::sphereCastAll(glm::vec3 origin, float radius, glm::vec3 dir, float maxDistance,
-                                                    LayerMask mask) const {
+std::vector<RaycastHit> PhysicsWorld::sphereCastAll(glm::vec3 origin, float radius, glm::vec3 dir,
+                                                    float maxDistance, LayerMask mask) const {
     if (glm::length(dir) < 1e-9f || radius <= 0.0f) return {};
     maxDistance = std::min(maxDistance, kMaxQueryDistance);
     btSphereShape sphere(radius);
@@ -440,18 +468,20 @@ std::vector<RaycastHit> PhysicsWorld::sphereCastAll(glm::vec3 origin, float radi
     const glm::vec3 to = origin + glm::normalize(dir) * maxDistance;
     m_world->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), bt(origin)),
                              btTransform(btQuaternion::getIdentity(), bt(to)), cb, 0.0f);
-    std::stable_sort(cb.hits.begin(), cb.hits.end(), [](auto& x, auto& y) { return x.fraction < y.fraction; });
+    std::stable_sort(cb.hits.begin(), cb.hits.end(),
+                     [](auto& x, auto& y) { return x.fraction < y.fraction; });
     std::vector<RaycastHit> out;
     for (auto& h : cb.hits) {
-        if (std::any_of(out.begin(), out.end(), [&](const RaycastHit& r) { return r.collider == entryOf(h.object)->collider; }))
+        if (std::any_of(out.begin(), out.end(),
+                        [&](const RaycastHit& r) { return r.collider == entryOf(h.object)->collider; }))
             continue;
         out.push_back(hitFrom(h.object, h.point, h.normal, h.fraction * maxDistance));
     }
     return out;
 }
 
-std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radius, glm::vec3 dir, float maxDistance,
-                                                   LayerMask mask) const {
+std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radius, glm::vec3 dir,
+                                                   float maxDistance, LayerMask mask) const {
     auto all = sphereCastAll(origin, radius, dir, maxDistance, mask);
     if (all.empty()) return std::nullopt;
     return all.front();

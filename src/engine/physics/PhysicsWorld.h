@@ -20,7 +20,7 @@ namespace Baizora {
 class PhysicsEntry {
 public:
     Collider* collider = nullptr;
-    RigidBody* body = nullptr;  // set when this collider carries its object's rigid body
+    RigidBody* body = nullptr;                     // set when this collider carries its object's rigid body
     std::unique_ptr<btCollisionShape> childShape;  // the plain shape when `shape` is an offset compound
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btMotionState> motion;
@@ -55,7 +55,8 @@ public:
     void physicsStep(float seconds) override;
 
     // Physics
-    std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 dir, float maxDistance, LayerMask mask) const override;
+    std::optional<RaycastHit> raycast(glm::vec3 origin, glm::vec3 dir, float maxDistance,
+                                      LayerMask mask) const override;
     std::optional<RaycastHit> sphereCast(glm::vec3 origin, float radius, glm::vec3 dir, float maxDistance,
                                          LayerMask mask) const override;
     std::vector<RaycastHit> sphereCastAll(glm::vec3 origin, float radius, glm::vec3 dir, float maxDistance,

@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -18,13 +18,17 @@ namespace Baizora {
 namespace fs = std::filesystem;
 
 fs::path SettingsFile::defaultPath() {
-    if (const char* dir = std::getenv("BAIZORA_CONFIG_DIR"); dir && *dir) return fs::path(dir) / "settings.json";
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg) return fs::path(xdg) / "baizora" / "settings.json";
+    if (const char* dir = std::getenv("BAIZORA_CONFIG_DIR"); dir && *dir)
+        return fs::path(dir) / "settings.json";
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        return fs::path(xdg) / "baizora" / "settings.json";
     const char* home = std::getenv("HOME");
     return fs::path(home && *home ? home : ".") / ".config" / "baizora" / "settings.json";
 }
 
-SettingsFile::SettingsFile(fs::path file, Log& log) : m_path(std::move(file)), m_log(log) { load(); }
+SettingsFile::SettingsFile(fs::path file, Log& log) : m_path(std::move(file)), m_log(log) {
+    load();
+}
 
 void SettingsFile::load() {
     std::error_code ec;
@@ -42,7 +46,8 @@ void SettingsFile::load() {
         return;
     }
     for (auto& [key, value] : doc.items()) {
-        if (value.is_number_integer() && value.get<long long>() >= INT32_MIN && value.get<long long>() <= INT32_MAX)
+        if (value.is_number_integer() && value.get<long long>() >= INT32_MIN &&
+            value.get<long long>() <= INT32_MAX)
             m_values[key] = value.get<int>();
         else if (value.is_number_float())
             m_values[key] = value.get<float>();
@@ -62,7 +67,9 @@ float SettingsFile::getFloat(std::string_view key, float fallback) const {
     return std::get<float>(it->second);
 }
 
-bool SettingsFile::has(std::string_view key) const { return m_values.find(key) != m_values.end(); }
+bool SettingsFile::has(std::string_view key) const {
+    return m_values.find(key) != m_values.end();
+}
 
 void SettingsFile::setInt(std::string_view key, int value) {
     m_values.insert_or_assign(std::string(key), Value(value));
@@ -86,7 +93,8 @@ void SettingsFile::save() {
     const std::string text = doc.dump(2) + "\n";
 
     auto fail = [&](const std::string& why) {
-        if (!m_reportedWriteFailure) m_log.debug("settings: cannot write " + m_path.string() + ": " + why + "; values kept in memory");
+        if (!m_reportedWriteFailure)
+            m_log.debug("settings: cannot write " + m_path.string() + ": " + why + "; values kept in memory");
         m_reportedWriteFailure = true;
     };
     std::error_code ec;

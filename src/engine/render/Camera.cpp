@@ -51,7 +51,8 @@ glm::vec3 Camera::worldToScreenPoint(glm::vec3 p) const {
     if (std::abs(depth) < 1e-6f) return {0.0f, 0.0f, depth};
     const float nx = glm::dot(d, r) / (depth * t * s.aspect());  // -1..1 across the screen
     const float ny = glm::dot(d, u) / (depth * t);
-    return {(nx + 1.0f) * 0.5f * static_cast<float>(s.width), (ny + 1.0f) * 0.5f * static_cast<float>(s.height), depth};
+    return {(nx + 1.0f) * 0.5f * static_cast<float>(s.width),
+            (ny + 1.0f) * 0.5f * static_cast<float>(s.height), depth};
 }
 
 glm::vec3 Camera::screenToWorldPoint(glm::vec3 sp) const {

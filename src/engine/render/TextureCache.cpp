@@ -22,8 +22,9 @@ TextureRef TextureCache::get(std::string_view name) {
         stbi_image_free(pixels);
         result = std::move(t);
     } else {
-        m_log.debug("texture \"" + key + "\": " + (safe ? "cannot load " + file.string() + ": " + stbi_failure_reason()
-                                                        : std::string("not a texture name")));
+        m_log.debug("texture \"" + key + "\": " +
+                    (safe ? "cannot load " + file.string() + ": " + stbi_failure_reason()
+                          : std::string("not a texture name")));
     }
     m_cache.emplace(key, result);
     return result;

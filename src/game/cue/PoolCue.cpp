@@ -12,7 +12,9 @@ namespace Baizora {
 
 namespace {
 
-glm::vec3 normalised(glm::vec3 v) { return glm::length(v) < 0.00001f ? glm::vec3(0.0f) : v / glm::length(v); }
+glm::vec3 normalised(glm::vec3 v) {
+    return glm::length(v) < 0.00001f ? glm::vec3(0.0f) : v / glm::length(v);
+}
 
 // Rotates v by `degrees` about the world vertical; a positive angle turns +z toward +x.
 glm::vec3 turn(glm::vec3 v, float degrees) {
@@ -150,7 +152,9 @@ void PoolCue::handleRotate() {
     m_targetPos = E;
 }
 
-bool PoolCue::isBallOkay(const Ref<PoolBall>&) { return true; }
+bool PoolCue::isBallOkay(const Ref<PoolBall>&) {
+    return true;
+}
 
 void PoolCue::fireBallRPC() {
     m_requestFire = false;

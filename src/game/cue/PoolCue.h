@@ -27,17 +27,17 @@ public:
     static constexpr glm::vec4 kMagenta{1, 0, 1, 1};
 
     Ref<LineRenderer> lineRenderer;  // the aim line
-    LayerMask layerMask = 0;          // what the aiming cast can hit
-    float ballScalarRadius = 20.0f;   // cue ball collider radius (unscaled) to cast radius
-    float reflectDistance = 2.0f;     // length of the deflection line
-    float angleReflect = 180.0f;      // degrees the reflected direction is turned about the vertical
-    float power = 100.0f;             // impulse at full power
-    Ref<GameObject> poolCueGO;        // the visible cue model
-    std::string onHitCueAC;           // sound of the tip on the ball
+    LayerMask layerMask = 0;         // what the aiming cast can hit
+    float ballScalarRadius = 20.0f;  // cue ball collider radius (unscaled) to cast radius
+    float reflectDistance = 2.0f;    // length of the deflection line
+    float angleReflect = 180.0f;     // degrees the reflected direction is turned about the vertical
+    float power = 100.0f;            // impulse at full power
+    Ref<GameObject> poolCueGO;       // the visible cue model
+    std::string onHitCueAC;          // sound of the tip on the ball
     float minPowerScalar = 0.125f;
-    std::string skin0;                // look of the power slider
-    bool areAllBallsDown = false;     // set by the player at each turn start
-    int greaterThen8 = 0;             // the player's eight-ball group: 0 none, 1 stripes, -1 solids
+    std::string skin0;             // look of the power slider
+    bool areAllBallsDown = false;  // set by the player at each turn start
+    int greaterThen8 = 0;          // the player's eight-ball group: 0 none, 1 stripes, -1 solids
 
     void visitFields(FieldVisitor& v) override;
 

@@ -68,9 +68,13 @@ public:
     static void connect(bool offlineMode, int lvl, int nomPlayers, int nomAI) {
         onConnect.raise(offlineMode, lvl, nomPlayers, nomAI);
     }
-    static void setStripesOrSolids(int playerIndex, bool greater8) { onSetStripesOrSolids.raise(playerIndex, greater8); }
+    static void setStripesOrSolids(int playerIndex, bool greater8) {
+        onSetStripesOrSolids.raise(playerIndex, greater8);
+    }
     static void foul(const std::string& foul) { onFoul.raise(foul); }
-    static void whiteBallHitBall(bool hitBall, Ref<PoolBall> ball) { onWhiteBallHitBall.raise(hitBall, std::move(ball)); }
+    static void whiteBallHitBall(bool hitBall, Ref<PoolBall> ball) {
+        onWhiteBallHitBall.raise(hitBall, std::move(ball));
+    }
     static void ballHitBall(glm::vec3 vel) { onBallHitBall.raise(vel); }
     static void ballHitWall(glm::vec3 vel) { onBallHitWall.raise(vel); }
     static void buttonPress(const std::string& buttonID) { onButtonPress.raise(buttonID); }
@@ -82,16 +86,19 @@ public:
     static void showTitleCard(const std::string& title) { onShowTitleCard.raise(title); }
     static void pauseGame(bool pause) { onGamePause.raise(pause); }
     static void gameover(const std::string& results) { onGameOver.raise(results); }
-    static void ballEnterPocket(const std::string& id, Ref<PoolBall> ball) { onBallEnterPocket.raise(id, std::move(ball)); }
+    static void ballEnterPocket(const std::string& id, Ref<PoolBall> ball) {
+        onBallEnterPocket.raise(id, std::move(ball));
+    }
     static void toggleAudio() { onToggleAudio.raise(); }
 
     // Total handlers over all twenty events; tests use it to prove a scene left nothing behind.
     static std::size_t subscriberCount() {
         return onIsMyTurn.size() + onBallStop.size() + onSpawnPlayers.size() + onConnect.size() +
-               onSetStripesOrSolids.size() + onFoul.size() + onWhiteBallHitBall.size() + onBallHitBall.size() +
-               onBallHitWall.size() + onButtonPress.size() + onSetActiveBall.size() + onResetPlayer.size() +
-               onPlayerTurn.size() + onFireBall.size() + onGameStart.size() + onShowTitleCard.size() +
-               onGamePause.size() + onGameOver.size() + onBallEnterPocket.size() + onToggleAudio.size();
+               onSetStripesOrSolids.size() + onFoul.size() + onWhiteBallHitBall.size() +
+               onBallHitBall.size() + onBallHitWall.size() + onButtonPress.size() + onSetActiveBall.size() +
+               onResetPlayer.size() + onPlayerTurn.size() + onFireBall.size() + onGameStart.size() +
+               onShowTitleCard.size() + onGamePause.size() + onGameOver.size() + onBallEnterPocket.size() +
+               onToggleAudio.size();
     }
 };
 

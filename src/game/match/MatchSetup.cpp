@@ -13,8 +13,12 @@ void LevelLoader::start() {
     world().keepAcrossLoads(gameObject());
 }
 
-void LevelLoader::onEnable() { Hub::onConnect.subscribe<&LevelLoader::connect>(this); }
-void LevelLoader::onDisable() { Hub::onConnect.unsubscribe<&LevelLoader::connect>(this); }
+void LevelLoader::onEnable() {
+    Hub::onConnect.subscribe<&LevelLoader::connect>(this);
+}
+void LevelLoader::onDisable() {
+    Hub::onConnect.unsubscribe<&LevelLoader::connect>(this);
+}
 
 void LevelLoader::connect(bool, int levelToLoad, int nomHumans, int nomAI) {
     world().settings().setInt("nomHumans", nomHumans);
@@ -22,7 +26,9 @@ void LevelLoader::connect(bool, int levelToLoad, int nomHumans, int nomAI) {
     world().loadScene(levelToLoad);
 }
 
-void PlayerSpawner::visitFields(FieldVisitor& v) { v.field("aiToSpawn", aiToSpawn); }
+void PlayerSpawner::visitFields(FieldVisitor& v) {
+    v.field("aiToSpawn", aiToSpawn);
+}
 
 void PlayerSpawner::start() {
     int humans = world().settings().getInt("nomHumans", 0);
@@ -36,8 +42,12 @@ void PlayerSpawner::start() {
     Hub::startGame();
 }
 
-void PlayerSpawner::spawnPlayer(int i) { world().instantiate("HumanPlayer" + std::to_string(i)); }
+void PlayerSpawner::spawnPlayer(int i) {
+    world().instantiate("HumanPlayer" + std::to_string(i));
+}
 
-void PlayerSpawner::spawnAI(int i) { world().instantiate(aiToSpawn + "AIPlayer" + std::to_string(i)); }
+void PlayerSpawner::spawnAI(int i) {
+    world().instantiate(aiToSpawn + "AIPlayer" + std::to_string(i));
+}
 
 }  // namespace Baizora

@@ -8,7 +8,9 @@ namespace Baizora {
 
 using Hub = BaseGameManager;
 
-void PoolGameScript::visitFields(FieldVisitor& v) { v.field("minBallSpeed", minBallSpeed, Bounds::atLeast(0.0)); }
+void PoolGameScript::visitFields(FieldVisitor& v) {
+    v.field("minBallSpeed", minBallSpeed, Bounds::atLeast(0.0));
+}
 
 void PoolGameScript::onEnable() {
     Hub::onFireBall.subscribe<&PoolGameScript::onFireBall>(this);
@@ -52,7 +54,9 @@ void PoolGameScript::onWhiteBallHitWall(bool hitBall, Ref<PoolBall> ball) {
     if (!hitBall) handleFirstBallHitByWhiteBall(ball);
 }
 
-void PoolGameScript::onEnterPocket(const std::string&, Ref<PoolBall> ball) { enterPocket(ball); }
+void PoolGameScript::onEnterPocket(const std::string&, Ref<PoolBall> ball) {
+    enterPocket(ball);
+}
 
 bool PoolGameScript::onIsMyTurn(int playerID) {
     const BasePlayer* current = m_currentPlayer.get();

@@ -63,7 +63,8 @@ bool PoolGameScript8Ball::handleFouls() {
 int PoolGameScript9Ball::getLowestPoolBall() const {
     int lowest = 1000;
     for (auto& b : world().findAll<PoolBall>())
-        if (b && b.get() != static_cast<const PoolBall*>(m_whiteBall.get()) && b->ballIndex < lowest) lowest = b->ballIndex;
+        if (b && b.get() != static_cast<const PoolBall*>(m_whiteBall.get()) && b->ballIndex < lowest)
+            lowest = b->ballIndex;
     return lowest;
 }
 
@@ -76,7 +77,8 @@ void PoolGameScript9Ball::handleFirstBallHitByWhiteBall(const Ref<PoolBall>& bal
     m_touchedBall = true;
     m_ballIndex = b->ballIndex;
     const int lowest = getLowestPoolBall();
-    world().log().debug("m_ballIndex" + std::to_string(m_ballIndex) + " getLowesBall() + " + std::to_string(lowest));
+    world().log().debug("m_ballIndex" + std::to_string(m_ballIndex) + " getLowesBall() + " +
+                        std::to_string(lowest));
     m_foul = m_ballIndex != lowest;
 }
 
@@ -92,7 +94,8 @@ void PoolGameScript9Ball::enterPocket(const Ref<PoolBall>& ball) {
     if (index == 9) {
         m_gameover = true;
         const BasePlayer* shooter = playerInSlot(m_playerTurn);
-        Hub::gameover((shooter ? shooter->playerName : std::string()) + (m_totalBallsPocketed == 9 ? " Wins!" : " Loses!"));
+        Hub::gameover((shooter ? shooter->playerName : std::string()) +
+                      (m_totalBallsPocketed == 9 ? " Wins!" : " Loses!"));
     }
     world().log().debug("enterPocket" + std::to_string(index) + "  m_totalBallsPocketed " +
                         std::to_string(m_totalBallsPocketed));

@@ -58,7 +58,8 @@ Routine AIPlayer::findTarget() {
     }
     if (white) {
         white->setTarget(m_targetBall, aim);
-        if (const PoolBall* target = m_targetBall.get()) white->transform().lookAt(target->transform().position());
+        if (const PoolBall* target = m_targetBall.get())
+            white->transform().lookAt(target->transform().position());
     }
     co_await WaitSeconds{1.0f};
     if (PoolCue* cue = m_cue.get()) cue->fireBallRPC();
@@ -91,7 +92,9 @@ void AIPlayer::findClosestAngleToBall() {
         const glm::vec3 travel = target->transform().position() - white->transform().position();
         const float lengths = glm::length(toPocket) * glm::length(travel);
         const float angle =
-            lengths > 0.0f ? glm::degrees(std::acos(std::clamp(glm::dot(toPocket, travel) / lengths, -1.0f, 1.0f))) : 0.0f;
+            lengths > 0.0f
+                ? glm::degrees(std::acos(std::clamp(glm::dot(toPocket, travel) / lengths, -1.0f, 1.0f)))
+                : 0.0f;
         if (angle < best) {
             best = angle;
             m_targetPos = pocket->transform().position();
@@ -120,10 +123,12 @@ void AIPlayer::getNomBallsInWay() {
     m_power = n == 3 ? 80.0f : (n == 2 ? 60.0f : 100.0f);
 }
 
-int AIPlayer::getNomBallsInWay(glm::vec3 startPos, glm::vec3 targetPos, float radius, std::vector<RaycastHit>& hits) const {
+int AIPlayer::getNomBallsInWay(glm::vec3 startPos, glm::vec3 targetPos, float radius,
+                               std::vector<RaycastHit>& hits) const {
     const glm::vec3 dir = targetPos - startPos;
     std::vector<RaycastHit> found;
-    if (glm::length(dir) > 0.0f) found = world().physics().sphereCastAll(startPos, radius, dir, glm::length(dir), layerMask);
+    if (glm::length(dir) > 0.0f)
+        found = world().physics().sphereCastAll(startPos, radius, dir, glm::length(dir), layerMask);
     int count = static_cast<int>(found.size());
     for (const RaycastHit& previous : hits) {
         const GameObject* before = previous.object.get();
@@ -150,7 +155,8 @@ bool AIPlayer8Ball::canUseBall(const PoolBall& ball) {
     const int g = m_greaterThen8;
     const bool allDown = areAllBallsDown();
     const std::size_t n = world().findAll<PoolBall>().size();
-    bool usable = (g == 0 && ball.ballType != PoolBall::BLACK) || (g == 1 && ball.ballType == PoolBall::STRIPE) ||
+    bool usable = (g == 0 && ball.ballType != PoolBall::BLACK) ||
+                  (g == 1 && ball.ballType == PoolBall::STRIPE) ||
                   (g == -1 && ball.ballType == PoolBall::SOLID);
     if (g != 0 && ball.ballType == PoolBall::BLACK && allDown) usable = true;
     if (n == 2 && ball.ballType == PoolBall::BLACK) usable = true;
@@ -161,7 +167,9 @@ void AIPlayer8Ball::findBallAndPocket() {
     float best = 1000000.0f;
     for (auto& ref : m_balls) {
         PoolBall* ball = ref.get();
-        if (!ball || ball->pocketed || ball == static_cast<PoolBall*>(m_whiteBall.get()) || !canUseBall(*ball)) continue;
+        if (!ball || ball->pocketed || ball == static_cast<PoolBall*>(m_whiteBall.get()) ||
+            !canUseBall(*ball))
+            continue;
         for (auto& p : m_pockets) {
             const PocketTrigger* pocket = p.get();
             if (!pocket) continue;

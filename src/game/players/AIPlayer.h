@@ -29,8 +29,10 @@ public:
     // The power choice: 60 for two objects on the path, 80 for three, 100 otherwise.
     void getNomBallsInWay();
     // One path sweep; `hits` holds the previous sweep's hits and receives this one's.
-    int getNomBallsInWay(glm::vec3 startPos, glm::vec3 targetPos, float radius, std::vector<RaycastHit>& hits) const;
-    int getNomBallsInPath(const PoolBall& whiteBall, const PoolBall& targetBall, glm::vec3 pocketPos, float radius) const;
+    int getNomBallsInWay(glm::vec3 startPos, glm::vec3 targetPos, float radius,
+                         std::vector<RaycastHit>& hits) const;
+    int getNomBallsInPath(const PoolBall& whiteBall, const PoolBall& targetBall, glm::vec3 pocketPos,
+                          float radius) const;
 
     float power() const { return m_power; }
     const Ref<PoolBall>& targetBall() const { return m_targetBall; }

@@ -43,9 +43,13 @@ void BasePlayer::onDisable() {
     Hub::onGameStart.unsubscribe<&BasePlayer::onGameStart>(this);
 }
 
-void BasePlayer::onGameOver(const std::string&) { m_gameOver = true; }
+void BasePlayer::onGameOver(const std::string&) {
+    m_gameOver = true;
+}
 
-void BasePlayer::onGameStart() { m_myTurn = playerIndex == 0; }
+void BasePlayer::onGameStart() {
+    m_myTurn = playerIndex == 0;
+}
 
 void BasePlayer::onPlayerTurn(int pi) {
     if (pi == playerIndex) {
@@ -81,7 +85,8 @@ bool BasePlayer::areAllBallsDown() const {
     for (auto& ref : m_balls) {
         const PoolBall* b = ref.get();
         if (!b || b->pocketed) continue;
-        if ((m_greaterThen8 == 1 && b->ballType == PoolBall::STRIPE) || (m_greaterThen8 == -1 && b->ballType == PoolBall::SOLID))
+        if ((m_greaterThen8 == 1 && b->ballType == PoolBall::STRIPE) ||
+            (m_greaterThen8 == -1 && b->ballType == PoolBall::SOLID))
             answer = false;
     }
     return answer;

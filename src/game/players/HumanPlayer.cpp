@@ -36,7 +36,8 @@ void HumanPlayer::onDisable() {
 
 // Firing comes from the GUI fire button and the Space key only; a "Fire" touch button would fire
 // a second time on the same click.
-void HumanPlayer::onButtonPress(const std::string&) {}
+void HumanPlayer::onButtonPress(const std::string&) {
+}
 
 void HumanPlayer::onMyTurn() {
     BasePlayer::onMyTurn();
@@ -81,7 +82,8 @@ void HumanPlayer::rotateBall() {
         blocked = world().physics().raycast(ray.origin, ray.direction, 1000.0f, layermask).has_value();
     }
     if (!(pointer.y > 60.0f) || blocked || !active) return;
-    if (WhiteBall* ball = m_ball.get()) ball->transform().rotate({0.0f, axis * rotationSpeed * world().time().deltaTime(), 0.0f});
+    if (WhiteBall* ball = m_ball.get())
+        ball->transform().rotate({0.0f, axis * rotationSpeed * world().time().deltaTime(), 0.0f});
     if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
 }
 
@@ -90,7 +92,8 @@ void HumanPlayer::onGui() {
     Gui& gui = world().gui();
     gui.setSkin(style0);
     const Screen& screen = world().screen();
-    const GuiRect rect{static_cast<float>(screen.width) - 200.0f, static_cast<float>(screen.height) - 70.0f, 64.0f, 64.0f};
+    const GuiRect rect{static_cast<float>(screen.width) - 200.0f, static_cast<float>(screen.height) - 70.0f,
+                       64.0f, 64.0f};
     if (gui.button(rect, "Fire", fireTexture)) {
         const WhiteBall* ball = m_ball.get();
         if (!(ball && ball->m_state == PoolBall::ROLL))

@@ -13,8 +13,8 @@ class HumanPlayer final : public BasePlayer {
 public:
     float rotationSpeed = 5.0f;  // degrees per second per unit of horizontal pointer input
     TextureRef fireTexture;
-    LayerMask layermask = 0;     // objects on these layers under the pointer block aiming
-    std::string style0;          // look of the fire button
+    LayerMask layermask = 0;  // objects on these layers under the pointer block aiming
+    std::string style0;       // look of the fire button
 
     void visitFields(FieldVisitor& v) override;
     void onButtonPress(const std::string& buttonID);

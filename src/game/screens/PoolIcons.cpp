@@ -19,7 +19,9 @@ void PoolIcons::onDisable() {
     Hub::onPlayerTurn.unsubscribe<&PoolIcons::onPlayerTurn>(this);
 }
 
-void PoolIcons::onEnterPocket(const std::string&, Ref<PoolBall> ball) { enterPocket(ball); }
+void PoolIcons::onEnterPocket(const std::string&, Ref<PoolBall> ball) {
+    enterPocket(ball);
+}
 
 Ref<ScreenTexture> PoolIcons::icon(int n) const {
     if (n < 1 || static_cast<std::size_t>(n) > m_ballIcons.size()) return {};

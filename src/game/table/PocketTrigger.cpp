@@ -12,10 +12,13 @@ void PocketTrigger::visitFields(FieldVisitor& v) {
     v.field("triggerID", triggerID);
 }
 
-void PocketTrigger::start() { m_boxCollider = gameObject().getComponent<BoxCollider>(); }
+void PocketTrigger::start() {
+    m_boxCollider = gameObject().getComponent<BoxCollider>();
+}
 
 glm::vec3 PocketTrigger::getPosition() const {
-    const BoxCollider* box = m_boxCollider ? m_boxCollider.get() : gameObject().getComponent<BoxCollider>().get();
+    const BoxCollider* box =
+        m_boxCollider ? m_boxCollider.get() : gameObject().getComponent<BoxCollider>().get();
     return transform().transformPoint(box ? box->center : glm::vec3(0.0f));
 }
 

@@ -19,7 +19,9 @@ void PoolBall::visitFields(FieldVisitor& v) {
     v.field("ballIndex", ballIndex);
 }
 
-void PoolBall::awake() { m_rigidbody = gameObject().getComponent<RigidBody>(); }
+void PoolBall::awake() {
+    m_rigidbody = gameObject().getComponent<RigidBody>();
+}
 
 void PoolBall::onEnable() {
     BaseGameManager::onBallStop.subscribe<&PoolBall::onBallStop>(this);

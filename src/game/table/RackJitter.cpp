@@ -6,7 +6,9 @@
 
 namespace Baizora {
 
-void RackJitter::visitFields(FieldVisitor& v) { v.field("maxOffset", maxOffset, Bounds{0.0, 0.1}); }
+void RackJitter::visitFields(FieldVisitor& v) {
+    v.field("maxOffset", maxOffset, Bounds{0.0, 0.1});
+}
 
 void RackJitter::awake() {
     Random& random = world().random();

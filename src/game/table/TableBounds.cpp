@@ -15,8 +15,8 @@ void TableBounds::visitFields(FieldVisitor& v) {
 
 bool TableBounds::holdsBallAt(glm::vec3 c) const {
     constexpr float kSlack = 0.05f;
-    return c.y > bedY + ballRadius - kSlack && c.x >= xMin - kSlack && c.x <= xMax + kSlack && c.z >= zMin - kSlack &&
-           c.z <= zMax + kSlack;
+    return c.y > bedY + ballRadius - kSlack && c.x >= xMin - kSlack && c.x <= xMax + kSlack &&
+           c.z >= zMin - kSlack && c.z <= zMax + kSlack;
 }
 
 }  // namespace Baizora
