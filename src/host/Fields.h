@@ -1,6 +1,7 @@
 #pragma once
 // Configurable fields of a component, declared once in its visitFields(). Scene and template
 // loading, defaults (whatever the constructor set) and load errors all come from that one list.
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <limits>
@@ -58,6 +59,13 @@ public:
         int raw = static_cast<int>(value);
         choice(name, raw, names);
         value = static_cast<E>(raw);
+    }
+
+    // A layer mask, written as a whole number with bit n for layer n.
+    void field(std::string_view name, std::uint32_t& mask) {
+        int raw = static_cast<int>(mask);
+        field(name, raw);
+        mask = static_cast<std::uint32_t>(raw);
     }
 
     // A reference to another scene object, written as its name or slash path in the same file.

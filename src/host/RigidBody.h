@@ -52,6 +52,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    template <class Change>
+    void restate(Change change);
+
     float m_mass = 1.0f;
     bool m_kinematic = false;
     bool m_useGravity = true;

@@ -96,35 +96,31 @@ void RigidBody::addTorque(glm::vec3 torque) {
     }
 }
 
-void RigidBody::setKinematic(bool kinematic) {
-    if (m_kinematic == kinematic) return;
-    if (m_entry && kinematic) {
+template <class Change>
+void RigidBody::restate(Change change) {
+    // The Bullet body is rebuilt from our fields: keep its motion in them first.
+    if (m_entry) {
         m_velocity = velocity();
         m_angularVelocity = angularVelocity();
     }
-    m_kinematic = kinematic;
-    if (kinematic) m_velocity = m_angularVelocity = glm::vec3(0.0f);
+    change();
     if (m_entry) physicsOf(*this).applyBodyState(*m_entry);
+}
+
+void RigidBody::setKinematic(bool kinematic) {
+    if (m_kinematic == kinematic) return;
+    restate([&] {
+        m_kinematic = kinematic;
+        if (kinematic) m_velocity = m_angularVelocity = glm::vec3(0.0f);
+    });
 }
 
 void RigidBody::setUseGravity(bool gravity) {
-    if (m_useGravity == gravity) return;
-    if (m_entry) {
-        m_velocity = velocity();
-        m_angularVelocity = angularVelocity();
-    }
-    m_useGravity = gravity;
-    if (m_entry) physicsOf(*this).applyBodyState(*m_entry);
+    if (m_useGravity != gravity) restate([&] { m_useGravity = gravity; });
 }
 
 void RigidBody::setConstraints(unsigned constraints) {
-    if (m_constraints == constraints) return;
-    if (m_entry) {
-        m_velocity = velocity();
-        m_angularVelocity = angularVelocity();
-    }
-    m_constraints = constraints;
-    if (m_entry) physicsOf(*this).applyBodyState(*m_entry);
+    if (m_constraints != constraints) restate([&] { m_constraints = constraints; });
 }
 
 void RigidBody::setConeFriction(bool on) {

@@ -457,14 +457,7 @@ std::vector<RaycastHit> PhysicsWorld::sphereCastAll(glm::vec3 origin, float radi
     maxDistance = std::min(maxDistance, kMaxQueryDistance);
     btSphereShape sphere(radius);
     // What the sphere already overlaps at its start is no hit (the moving ball itself, above all).
-    btCollisionObject probe;
-    probe.setCollisionShape(&sphere);
-    probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(origin)));
-    OverlapCollector overlaps(mask);
-    m_world->contactTest(&probe, overlaps);
-    std::erase(overlaps.found, &probe);
-
-    SweepCollector cb(mask, overlaps.found);
+    SweepCollector cb(mask, touching(sphere, origin, mask));
     const glm::vec3 to = origin + glm::normalize(dir) * maxDistance;
     m_world->convexSweepTest(&sphere, btTransform(btQuaternion::getIdentity(), bt(origin)),
                              btTransform(btQuaternion::getIdentity(), bt(to)), cb, 0.0f);
@@ -487,16 +480,22 @@ std::optional<RaycastHit> PhysicsWorld::sphereCast(glm::vec3 origin, float radiu
     return all.front();
 }
 
-std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(glm::vec3 centre, float radius, LayerMask mask) const {
-    btSphereShape sphere(radius);
+std::vector<const btCollisionObject*> PhysicsWorld::touching(btSphereShape& sphere, glm::vec3 centre,
+                                                             LayerMask mask) const {
     btCollisionObject probe;
     probe.setCollisionShape(&sphere);
     probe.setWorldTransform(btTransform(btQuaternion::getIdentity(), bt(centre)));
     OverlapCollector cb(mask);
     m_world->contactTest(&probe, cb);
+    std::erase(cb.found, &probe);
+    return cb.found;
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::overlapSphere(glm::vec3 centre, float radius, LayerMask mask) const {
+    btSphereShape sphere(radius);
     std::vector<Ref<Collider>> out;
-    for (const btCollisionObject* o : cb.found)
-        if (o != &probe) out.push_back(entryOf(o)->collider->ref<Collider>());
+    for (const btCollisionObject* o : touching(sphere, centre, mask))
+        out.push_back(entryOf(o)->collider->ref<Collider>());
     return out;
 }
 

@@ -82,6 +82,9 @@ private:
     void scanContacts(std::vector<Event>& begun);
     void applyRollingModel(float dt);
     static void dispatch(const std::vector<Event>& events);
+    // The colliders (masked, no triggers) that a sphere at `centre` touches or overlaps.
+    std::vector<const btCollisionObject*> touching(btSphereShape& sphere, glm::vec3 centre,
+                                                   LayerMask mask) const;
 
     PhysicsSettings m_settings;
     std::unique_ptr<btDefaultCollisionConfiguration> m_config;

@@ -26,9 +26,7 @@ glm::vec3 turn(glm::vec3 v, float degrees) {
 
 void PoolCue::visitFields(FieldVisitor& v) {
     v.field("lineRenderer", lineRenderer);
-    int mask = static_cast<int>(layerMask);
-    v.field("layerMask", mask);
-    layerMask = static_cast<LayerMask>(mask);
+    v.field("layerMask", layerMask);
     v.field("ballScalarRadius", ballScalarRadius, Bounds::above(0.0));
     v.field("reflectDistance", reflectDistance);
     v.field("angleReflect", angleReflect);

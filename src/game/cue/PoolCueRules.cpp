@@ -16,11 +16,7 @@ bool PoolCue8Ball::isBallOkay(const Ref<PoolBall>&) {
 }
 
 int PoolCue9Ball::getLowestPoolBall() const {
-    int lowest = 1000;
-    for (auto& b : world().findAll<PoolBall>())
-        if (b && b.get() != static_cast<const PoolBall*>(m_whiteBall.get()) && b->ballIndex < lowest)
-            lowest = b->ballIndex;
-    return lowest;
+    return PoolBall::lowestIndexOnTable(world(), m_whiteBall.get());
 }
 
 bool PoolCue9Ball::isBallOkay(const Ref<PoolBall>& ball) {

@@ -61,11 +61,7 @@ bool PoolGameScript8Ball::handleFouls() {
 // ---- Nine-ball --------------------------------------------------------------------------------
 
 int PoolGameScript9Ball::getLowestPoolBall() const {
-    int lowest = 1000;
-    for (auto& b : world().findAll<PoolBall>())
-        if (b && b.get() != static_cast<const PoolBall*>(m_whiteBall.get()) && b->ballIndex < lowest)
-            lowest = b->ballIndex;
-    return lowest;
+    return PoolBall::lowestIndexOnTable(world(), m_whiteBall.get());
 }
 
 void PoolGameScript9Ball::handleFirstBallHitByWhiteBall(const Ref<PoolBall>& ball) {

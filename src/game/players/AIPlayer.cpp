@@ -11,9 +11,7 @@ namespace Baizora {
 void AIPlayer::visitFields(FieldVisitor& v) {
     BasePlayer::visitFields(v);
     v.field("aiWaitTime", aiWaitTime, Bounds::atLeast(0.0));
-    int mask = static_cast<int>(layerMask);
-    v.field("layerMask", mask);
-    layerMask = static_cast<LayerMask>(mask);
+    v.field("layerMask", layerMask);
 }
 
 void AIPlayer::awake() {

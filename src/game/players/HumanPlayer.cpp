@@ -13,9 +13,7 @@ void HumanPlayer::visitFields(FieldVisitor& v) {
     BasePlayer::visitFields(v);
     v.field("rotationSpeed", rotationSpeed);
     v.field("fireTexture", m_fireTextureName);
-    int mask = static_cast<int>(layermask);
-    v.field("layermask", mask);
-    layermask = static_cast<LayerMask>(mask);
+    v.field("layermask", layermask);
     v.field("style0", style0);
 }
 

@@ -107,6 +107,13 @@ void PoolBall::enterPocket() {
         world().destroy(gameObject());
 }
 
+int PoolBall::lowestIndexOnTable(const World& world, const PoolBall* except) {
+    int lowest = 1000;
+    for (auto& b : world.findAll<PoolBall>())
+        if (b && b.get() != except && b->ballIndex < lowest) lowest = b->ballIndex;
+    return lowest;
+}
+
 void PoolBall::pointAtTarget(glm::vec3 target) {
     RigidBody* rb = m_rigidbody.get();
     if (!rb) return;

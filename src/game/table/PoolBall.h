@@ -10,6 +10,8 @@
 
 namespace Baizora {
 
+class World;
+
 class PoolBall : public Component {
 public:
     enum BallType : std::int32_t { STRIPE = 0, SOLID = 1, BLACK = 2, WHITE = 3 };
@@ -36,6 +38,9 @@ public:
     bool isDoneRolling() const { return m_state == DONE; }
     void onFireBall();
     virtual void onBallStop();
+
+    // The lowest ballIndex among the active balls of the scene other than `except`; 1000 with none.
+    static int lowestIndexOnTable(const World& world, const PoolBall* except);
 
     float measuredSpeed() const { return Speed; }
     const Ref<RigidBody>& rigidbody() const { return m_rigidbody; }

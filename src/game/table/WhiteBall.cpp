@@ -15,9 +15,7 @@ namespace Baizora {
 
 void WhiteBall::visitFields(FieldVisitor& v) {
     PoolBall::visitFields(v);
-    int mask = static_cast<int>(layermask);
-    v.field("layermask", mask);
-    layermask = static_cast<LayerMask>(mask);
+    v.field("layermask", layermask);
     v.field("foul", foul);
 }
 
