@@ -79,7 +79,7 @@ TEST(ContentErrors, GameExitsNonZeroWithTheMessage) {
               R"({"objects": [{"name": "Menu", "components": [{"type": "Nope"}]}]})");
     const std::string cmd = "BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() +
                             " BAIZORA_CONTENT_DIR=" + (dir / "content").string() + " " + BAIZORA_GAME_BINARY +
-                            " --frames 1 2>" + (dir / "err.txt").string();
+                            " --seconds 1 2>" + (dir / "err.txt").string();
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_NE(WEXITSTATUS(status), 0);

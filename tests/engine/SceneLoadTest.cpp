@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/GameComponents.h"
 #include "host/Fields.h"
 #include "support/TestEngine.h"
 
@@ -109,6 +110,19 @@ TEST(SceneLoad, InstantiatedTemplateIsAwakeAtItsPose) {
     EXPECT_FALSE(t->instantiate("Nobody"));
     ASSERT_TRUE(t->contentError());
     EXPECT_EQ(t->contentError()->message(), "templates/Nobody.json: -: template: no template \"Nobody\"");
+}
+
+}  // namespace
+}  // namespace Baizora::test
+
+namespace Baizora::test {
+namespace {
+
+TEST(SceneLoad, EverySceneAndTemplateOfTheGameLoads) {
+    TestEngine t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR);
+    auto err = t->loader().validateAll();
+    EXPECT_FALSE(err) << err->message();
+    EXPECT_TRUE(t->store().objects().empty());  // checking builds nothing that stays
 }
 
 }  // namespace
