@@ -1,5 +1,5 @@
 # Thin driver over the CMake presets; see README.md.
-.PHONY: deps build play test sanitize bench format clean icons
+.PHONY: deps build play test sanitize bench soak format clean icons
 
 deps:
 	@scripts/install-deps
@@ -21,6 +21,13 @@ sanitize: deps
 
 bench: build
 	@build/bin/baizora-bench
+
+# Many more whole games than the tests play; every one must finish with no ball off the table.
+soak: build
+	@for game in 8ball 9ball; do \
+	  build/bin/baizora-sim games --game $$game --count 200 --seed 1 > build/soak-$$game.jsonl; status=$$?; \
+	  tail -n 1 build/soak-$$game.jsonl; [ $$status -eq 0 ] || exit $$status; \
+	done
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

@@ -69,12 +69,19 @@ TEST(MatchSetup, LoaderStoresTheCountsThenLoadsTheSceneAndSurvives) {
     EXPECT_TRUE(t->log().contains("adverts: get interstitial"));
 }
 
-TEST(MatchSetup, PlayerTemplatesGiveSeatsZeroAndOne) {
-    MatchScene s(1);
-    ASSERT_EQ(s.match->players().size(), 2u);
-    EXPECT_EQ(s.match->players()[0]->playerName, "Player 1");
-    EXPECT_EQ(s.match->players()[1]->playerName, "Player 2");
-    EXPECT_FALSE(s.t->contentError());
+TEST(MatchSetup, PlayerTemplatesGiveSeatsZeroAndOneForEveryCount) {
+    const struct {
+        int humans, computers;
+        std::vector<std::string> seats;
+    } cases[] = {{2, 0, {"Player 1", "Player 2"}}, {1, 1, {"Player 1", "Computer"}}, {0, 2, {"Computer 2", "Computer"}}};
+    for (auto& c : cases)
+        for (int scene : {1, 2}) {
+            MatchScene s(scene, c.humans, c.computers);
+            std::vector<std::string> seats;
+            for (auto& p : s.match->players()) seats.push_back(p ? p->playerName : "(empty seat)");
+            EXPECT_EQ(seats, c.seats) << c.humans << " humans, scene " << scene;
+            EXPECT_FALSE(s.t->contentError());
+        }
 }
 
 TEST(BallIcons, NineBallStripBuildsNineIconsAndDimsPocketedOnes) {
