@@ -30,8 +30,6 @@ public:
     glm::vec3 worldToScreenPoint(glm::vec3 world) const;
     glm::vec3 screenToWorldPoint(glm::vec3 screen) const;
     Ray screenPointToRay(glm::vec2 screen) const;
-    glm::mat4 view() const;
-    glm::mat4 projection() const;
 
 private:
     // Camera-space basis: forward, up and screen-right in world space.

@@ -49,7 +49,6 @@ public:
     // Point conversions between this object's space and world space.
     glm::vec3 transformPoint(glm::vec3 local) const;
     glm::vec3 inverseTransformPoint(glm::vec3 world) const;
-    glm::mat4 localToWorld() const;
 
     Transform* parent() const { return m_parent; }
     // Re-parents; with keepWorld the world pose is kept, otherwise the local values are.

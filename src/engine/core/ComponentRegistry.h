@@ -23,7 +23,6 @@ public:
         auto it = m_factories.find(name);
         return it == m_factories.end() ? nullptr : it->second();
     }
-    bool contains(std::string_view name) const { return m_factories.find(name) != m_factories.end(); }
 
 private:
     std::map<std::string, Factory, std::less<>> m_factories;

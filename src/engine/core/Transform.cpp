@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 #include "host/GameObject.h"
@@ -23,12 +22,6 @@ void Transform::setLocalRotation(glm::quat q) {
 void Transform::setLocalScale(glm::vec3 s) {
     m_localScale = s;
     touched();
-}
-
-glm::mat4 Transform::localToWorld() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), m_localPosition) * glm::mat4_cast(m_localRotation) *
-                      glm::scale(glm::mat4(1.0f), m_localScale);
-    return m_parent ? m_parent->localToWorld() * local : local;
 }
 
 glm::vec3 Transform::lossyScale() const {

@@ -328,7 +328,6 @@ void PhysicsWorld::physicsStep(float seconds) {
         if (btRigidBody* rb = e->rigid()) fastest = std::max(fastest, rb->getLinearVelocity().length());
     const int n = std::clamp(static_cast<int>(std::ceil(fastest * seconds / m_settings.maxTravelPerSubstep)),
                              1, m_settings.maxSubsteps);
-    m_lastSubsteps = n;
     std::vector<Event> begun;
     for (int i = 0; i < n; ++i) {
         for (auto& e : m_entries)

@@ -65,8 +65,6 @@ public:
     glm::vec3 gravity() const override { return {0.0f, -m_settings.gravity, 0.0f}; }
 
     std::size_t entryCount() const { return m_entries.size(); }
-    // The largest ball speed seen at the start of the last step and the sub-steps it took.
-    int lastSubsteps() const { return m_lastSubsteps; }
 
 private:
     struct Event {
@@ -98,7 +96,6 @@ private:
     // Pairs of entry ids touching after the last sub-step (sorted), and the list being built.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching, m_touchingNow;
     std::uint64_t m_nextId = 1;
-    int m_lastSubsteps = 0;
 };
 
 }  // namespace Baizora

@@ -1,6 +1,7 @@
 #include "host/Camera.h"
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <cmath>
+
 
 #include "host/Fields.h"
 #include "host/World.h"
@@ -28,17 +29,6 @@ void Camera::basis(glm::vec3& forward, glm::vec3& up, glm::vec3& right) const {
     up = transform().up();
     // Looking along +z with +y up, screen-right is -x in our right-handed world.
     right = glm::normalize(glm::cross(forward, up));
-}
-
-glm::mat4 Camera::view() const {
-    glm::vec3 f, u, r;
-    basis(f, u, r);
-    const glm::vec3 eye = transform().position();
-    return glm::lookAt(eye, eye + f, u);
-}
-
-glm::mat4 Camera::projection() const {
-    return glm::perspective(glm::radians(fieldOfView), world().screen().aspect(), nearClip, farClip);
 }
 
 glm::vec3 Camera::worldToScreenPoint(glm::vec3 p) const {

@@ -35,7 +35,6 @@ public:
 
     const Ref<PoolBall>& targetBall() const { return m_targetBall; }
     glm::vec3 targetPos() const { return m_targetPos; }
-    bool hasHitBall() const { return m_hitBall; }
 
 protected:
     void start() override;
