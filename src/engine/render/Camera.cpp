@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 #include "host/Fields.h"
 #include "host/World.h"
 
