@@ -24,7 +24,8 @@ void AIPlayer::awake() {
 }
 
 void AIPlayer::update() {
-    if (m_myTurn && !m_gameOver) startRoutine(fireBallIE());
+    // fireBallIE checks the same flags itself; testing them here spares a routine every frame.
+    if (m_myTurn && !m_gameOver && !m_fired && m_canFire) startRoutine(fireBallIE());
 }
 
 Routine AIPlayer::fireBallIE() {
