@@ -36,7 +36,7 @@ public:
     virtual Ref<GameObject> createObject(std::string name, Transform* parent = nullptr) = 0;
     // Instantiates the template `content/templates/<name>.json` at a world pose. Its components are
     // awake and enabled (so subscribed) before this returns; their first frame comes later. A missing
-    // or broken template returns an empty Ref and is reported as a content error.
+    // template returns an empty Ref and a log line; a broken one is reported as a content error too.
     virtual Ref<GameObject> instantiate(std::string_view templateName, glm::vec3 position = {},
                                         glm::quat rotation = {1, 0, 0, 0}) = 0;
     // Destroys the object and its children at the end of the frame.

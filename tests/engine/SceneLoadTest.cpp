@@ -107,9 +107,14 @@ TEST(SceneLoad, InstantiatedTemplateIsAwakeAtItsPose) {
     EXPECT_TRUE(p->getComponent<Tuned>()->isActiveAndEnabled());
     EXPECT_FALSE(t->contentError());
 
-    EXPECT_FALSE(t->instantiate("Nobody"));
+    EXPECT_FALSE(t->instantiate("Nobody"));  // refused and logged; the game goes on
+    EXPECT_FALSE(t->contentError());
+    EXPECT_TRUE(t->log().contains("instantiate: no template \"Nobody\""));
+    EXPECT_FALSE(t->instantiate("../scenes/1"));  // names stay inside the template folder
+    t.dir.write("content/templates/Broken.json", R"({"name": "Broken", "components": [{"type": "Nope"}]})");
+    EXPECT_FALSE(t->instantiate("Broken"));
     ASSERT_TRUE(t->contentError());
-    EXPECT_EQ(t->contentError()->message(), "templates/Nobody.json: -: template: no template \"Nobody\"");
+    EXPECT_EQ(t->contentError()->message(), "templates/Broken.json: Broken: components[0]: unknown component \"Nope\"");
 }
 
 }  // namespace

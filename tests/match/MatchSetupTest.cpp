@@ -23,6 +23,7 @@ TEST(MatchSetup, SpawnerCreatesThePlayersTheCountsAskFor) {
         {"nothing stored", 1, -1, -1, {}},
         {"one of each", 1, 1, 1, {"HumanPlayer1", "8BallAIPlayer0"}},
         {"two humans", 1, 2, 0, {"HumanPlayer1", "HumanPlayer2"}},
+        {"more humans stored than there are templates", 1, 3, 0, {"HumanPlayer1", "HumanPlayer2"}},
         {"the menu always gets two computers", 0, 2, 0, {"8BallAIPlayer0", "8BallAIPlayer1"}},
     };
     for (const SpawnCase& c : cases) {

@@ -381,6 +381,12 @@ void ContentLoader::discard(Build& b) {
     m_store.discard(b.created);
 }
 
+bool ContentLoader::hasTemplate(std::string_view name) const {
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
+    std::error_code ec;
+    return fs::is_regular_file(m_dir / "templates" / (std::string(name) + ".json"), ec);
+}
+
 std::optional<ContentError> ContentLoader::buildScene(int index, Build& b) {
     const fs::path file = m_dir / "scenes" / (std::to_string(index) + ".json");
     b.file = fs::relative(file, m_dir).string();

@@ -38,6 +38,8 @@ public:
     std::variant<std::shared_ptr<GameObject>, ContentError> instantiate(std::string_view name,
                                                                         glm::vec3 position,
                                                                         glm::quat rotation);
+    // Whether content/templates/<name>.json exists (and the name stays inside that folder).
+    bool hasTemplate(std::string_view name) const;
     // Checks every scene and template file without keeping anything.
     std::optional<ContentError> validateAll();
 

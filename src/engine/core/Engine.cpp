@@ -134,6 +134,13 @@ Ref<GameObject> Engine::createObject(std::string name, Transform* parent) {
 }
 
 Ref<GameObject> Engine::instantiate(std::string_view templateName, glm::vec3 position, glm::quat rotation) {
+    // A name with no file behind it (a player count from the settings beyond the templates there are,
+    // say) is refused and logged; a template file that is there but broken stops the program.
+    if (!m_loader.hasTemplate(templateName)) {
+        m_log.debug("instantiate: no template \"" + std::string(templateName) + "\" in " +
+                    (m_config.contentDir / "templates").string());
+        return {};
+    }
     auto result = m_loader.instantiate(templateName, position, rotation);
     if (auto* err = std::get_if<ContentError>(&result)) {
         reportContentError(*err);
