@@ -87,11 +87,11 @@ std::vector<unsigned char> sphere(const std::vector<float>& ink, Rgb inkColour, 
             const float nz = std::sqrt(std::max(0.0f, 1.0f - (d / radius) * (d / radius)));
             const float light =
                 0.55f + 0.45f * std::clamp((-dx * 0.5f - dy * 0.6f) / radius * 0.6f + nz * 0.8f, 0.0f, 1.0f);
-            const float spec = std::pow(
+            const float shine = std::pow(
                 std::max(0.0f, 1.0f - std::hypot(dx + radius * 0.35f, dy + radius * 0.4f) / (radius * 0.3f)),
                 2.0f);
             auto channel = [&](float v) {
-                return static_cast<unsigned char>(std::clamp(v * light + spec * 0.6f, 0.0f, 1.0f) * 255.0f +
+                return static_cast<unsigned char>(std::clamp(v * light + shine * 0.6f, 0.0f, 1.0f) * 255.0f +
                                                   0.5f);
             };
             unsigned char* p = &px[static_cast<std::size_t>((y * kSize + x) * 4)];

@@ -57,8 +57,8 @@ std::string numberText(double v) {
 // Reads one component's fields from its JSON object; the first problem is kept.
 class JsonFieldReader final : public FieldVisitor {
 public:
-    JsonFieldReader(const json& spec, std::string type, ContentLoader::Build& build, std::string objectPath)
-        : m_spec(spec), m_type(std::move(type)), m_build(build), m_objectPath(std::move(objectPath)) {}
+    JsonFieldReader(const json& desc, std::string type, ContentLoader::Build& build, std::string objectPath)
+        : m_desc(desc), m_type(std::move(type)), m_build(build), m_objectPath(std::move(objectPath)) {}
 
     void field(std::string_view name, bool& value) override {
         if (const json* v = take(name)) {
@@ -96,7 +96,7 @@ public:
 
     std::optional<std::pair<std::string, std::string>> finish() {
         if (m_error) return m_error;
-        for (auto& [key, v] : m_spec.items()) {
+        for (auto& [key, v] : m_desc.items()) {
             if (key == "type" || key == "enabled" || m_seen.count(key)) continue;
             return std::pair{m_type + "." + key, "no such field"};
         }
@@ -135,8 +135,8 @@ private:
     const json* take(std::string_view name) {
         m_seen.emplace(name);
         if (m_error) return nullptr;
-        auto it = m_spec.find(name);
-        return it == m_spec.end() ? nullptr : &*it;
+        auto it = m_desc.find(name);
+        return it == m_desc.end() ? nullptr : &*it;
     }
     void fail(std::string_view name, std::string what) {
         if (!m_error) m_error = std::pair{m_type + "." + std::string(name), std::move(what)};
@@ -171,7 +171,7 @@ private:
         std::copy(tmp, tmp + n, out);
     }
 
-    const json& m_spec;
+    const json& m_desc;
     std::string m_type;
     ContentLoader::Build& m_build;
     std::string m_objectPath;
@@ -179,9 +179,9 @@ private:
     std::optional<std::pair<std::string, std::string>> m_error;
 };
 
-std::optional<glm::vec3> readVec3(const json& spec, const char* key, bool& bad) {
-    auto it = spec.find(key);
-    if (it == spec.end()) return std::nullopt;
+std::optional<glm::vec3> readVec3(const json& desc, const char* key, bool& bad) {
+    auto it = desc.find(key);
+    if (it == desc.end()) return std::nullopt;
     if (!it->is_array() || it->size() != 3 ||
         !std::all_of(it->begin(), it->end(), [](const json& x) { return x.is_number(); })) {
         bad = true;
@@ -214,24 +214,24 @@ std::variant<const json*, ContentError> ContentLoader::document(const fs::path& 
     return &m_cache.emplace(key, std::move(doc)).first->second;
 }
 
-std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& spec, Transform* parent,
+std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& desc, Transform* parent,
                                                        const std::string& parentPath,
                                                        std::shared_ptr<GameObject>& out) {
-    if (!spec.is_object())
+    if (!desc.is_object())
         return ContentError{b.file, parentPath.empty() ? "-" : parentPath, "-",
-                            "expected an object, found " + describe(spec)};
-    auto nameIt = spec.find("name");
-    const std::string name = nameIt != spec.end() && nameIt->is_string() ? nameIt->get<std::string>() : "";
+                            "expected an object, found " + describe(desc)};
+    auto nameIt = desc.find("name");
+    const std::string name = nameIt != desc.end() && nameIt->is_string() ? nameIt->get<std::string>() : "";
     const std::string path = parentPath.empty() ? (name.empty() ? "-" : name) : parentPath + "/" + name;
-    if (nameIt != spec.end() && !nameIt->is_string())
+    if (nameIt != desc.end() && !nameIt->is_string())
         return ContentError{b.file, path, "name", "expected a string, found " + describe(*nameIt)};
 
-    if (spec.contains("template")) return buildInstance(b, spec, parent, path, out);
+    if (desc.contains("template")) return buildInstance(b, desc, parent, path, out);
     if (name.empty()) return ContentError{b.file, path, "name", "every object needs a name"};
 
     static const std::set<std::string> known{"name",     "active", "layer",      "position",
                                              "rotation", "scale",  "components", "children"};
-    for (auto& [key, v] : spec.items())
+    for (auto& [key, v] : desc.items())
         if (!known.count(key)) return ContentError{b.file, path, key, "no such property of an object"};
 
     auto object = m_store.create(m_world, name, parent);
@@ -239,26 +239,26 @@ std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& spe
     b.created.push_back(object);
     out = object;
 
-    if (auto a = spec.find("active"); a != spec.end()) {
+    if (auto a = desc.find("active"); a != desc.end()) {
         if (!a->is_boolean())
             return ContentError{b.file, path, "active", "expected true or false, found " + describe(*a)};
         object->m_activeSelf = a->get<bool>();
     }
-    if (auto l = spec.find("layer"); l != spec.end()) {
+    if (auto l = desc.find("layer"); l != desc.end()) {
         if (!l->is_number_integer() || l->get<int>() < 0 || l->get<int>() > 31)
             return ContentError{b.file, path, "layer", "expected a whole number from 0 to 31"};
         object->setLayer(l->get<int>());
     }
     bool bad = false;
     Transform& t = object->transform();
-    if (auto p = readVec3(spec, "position", bad)) t.setLocalPosition(*p);
+    if (auto p = readVec3(desc, "position", bad)) t.setLocalPosition(*p);
     if (bad) return ContentError{b.file, path, "position", "expected an array of 3 numbers"};
-    if (auto r = readVec3(spec, "rotation", bad)) t.setLocalRotation(Transform::fromEuler(*r));
+    if (auto r = readVec3(desc, "rotation", bad)) t.setLocalRotation(Transform::fromEuler(*r));
     if (bad) return ContentError{b.file, path, "rotation", "expected an array of 3 numbers (Euler degrees)"};
-    if (auto s = readVec3(spec, "scale", bad)) t.setLocalScale(*s);
+    if (auto s = readVec3(desc, "scale", bad)) t.setLocalScale(*s);
     if (bad) return ContentError{b.file, path, "scale", "expected an array of 3 numbers"};
 
-    if (auto comps = spec.find("components"); comps != spec.end()) {
+    if (auto comps = desc.find("components"); comps != desc.end()) {
         if (!comps->is_array()) return ContentError{b.file, path, "components", "expected an array"};
         for (std::size_t i = 0; i < comps->size(); ++i) {
             const json& c = (*comps)[i];
@@ -279,7 +279,7 @@ std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& spe
             object->attach(component);
         }
     }
-    if (auto kids = spec.find("children"); kids != spec.end()) {
+    if (auto kids = desc.find("children"); kids != desc.end()) {
         if (!kids->is_array()) return ContentError{b.file, path, "children", "expected an array"};
         for (const json& k : *kids) {
             std::shared_ptr<GameObject> child;
@@ -289,16 +289,16 @@ std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& spe
     return std::nullopt;
 }
 
-std::optional<ContentError> ContentLoader::buildInstance(Build& b, const json& spec, Transform* parent,
+std::optional<ContentError> ContentLoader::buildInstance(Build& b, const json& desc, Transform* parent,
                                                          const std::string& path,
                                                          std::shared_ptr<GameObject>& out) {
     static const std::set<std::string> known{"template", "name", "active", "position", "rotation", "scale"};
-    for (auto& [key, v] : spec.items())
+    for (auto& [key, v] : desc.items())
         if (!known.count(key))
             return ContentError{b.file, path, key, "no such property of a template instance"};
-    if (!spec["template"].is_string())
+    if (!desc["template"].is_string())
         return ContentError{b.file, path, "template", "expected a template name"};
-    const std::string name = spec["template"].get<std::string>();
+    const std::string name = desc["template"].get<std::string>();
     if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
         return ContentError{b.file, path, "template", "\"" + name + "\" is not a template name"};
     if (std::find(m_instantiating.begin(), m_instantiating.end(), name) != m_instantiating.end())
@@ -324,16 +324,16 @@ std::optional<ContentError> ContentLoader::buildInstance(Build& b, const json& s
 
     bool bad = false;
     Transform& t = root->transform();
-    if (auto n = spec.find("name"); n != spec.end()) root->setName(n->get<std::string>());
-    if (auto a = spec.find("active"); a != spec.end()) {
+    if (auto n = desc.find("name"); n != desc.end()) root->setName(n->get<std::string>());
+    if (auto a = desc.find("active"); a != desc.end()) {
         if (!a->is_boolean()) return ContentError{b.file, path, "active", "expected true or false"};
         root->m_activeSelf = a->get<bool>();
     }
-    if (auto p = readVec3(spec, "position", bad)) t.setLocalPosition(*p);
+    if (auto p = readVec3(desc, "position", bad)) t.setLocalPosition(*p);
     if (bad) return ContentError{b.file, path, "position", "expected an array of 3 numbers"};
-    if (auto r = readVec3(spec, "rotation", bad)) t.setLocalRotation(Transform::fromEuler(*r));
+    if (auto r = readVec3(desc, "rotation", bad)) t.setLocalRotation(Transform::fromEuler(*r));
     if (bad) return ContentError{b.file, path, "rotation", "expected an array of 3 numbers (Euler degrees)"};
-    if (auto s = readVec3(spec, "scale", bad)) t.setLocalScale(*s);
+    if (auto s = readVec3(desc, "scale", bad)) t.setLocalScale(*s);
     if (bad) return ContentError{b.file, path, "scale", "expected an array of 3 numbers"};
     return std::nullopt;
 }
@@ -396,9 +396,9 @@ std::optional<ContentError> ContentLoader::buildScene(int index, Build& b) {
     const json& scene = *std::get<const json*>(doc);
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
         return ContentError{b.file, "-", "objects", "a scene file is {\"objects\": [...]}"};
-    for (const json& spec : scene["objects"]) {
+    for (const json& desc : scene["objects"]) {
         std::shared_ptr<GameObject> root;
-        if (auto err = buildObject(b, spec, nullptr, "", root)) return err;
+        if (auto err = buildObject(b, desc, nullptr, "", root)) return err;
         b.roots.push_back(root);
     }
     return resolveReferences(b);
@@ -407,9 +407,9 @@ std::optional<ContentError> ContentLoader::buildScene(int index, Build& b) {
 std::optional<ContentError> ContentLoader::buildTemplate(std::string_view name, glm::vec3 position,
                                                          glm::quat rotation, Build& b) {
     b.file = "templates/" + std::string(name) + ".json";
-    const json spec = {{"template", std::string(name)}, {"position", {position.x, position.y, position.z}}};
+    const json desc = {{"template", std::string(name)}, {"position", {position.x, position.y, position.z}}};
     std::shared_ptr<GameObject> root;
-    if (auto err = buildObject(b, spec, nullptr, "", root)) return err;
+    if (auto err = buildObject(b, desc, nullptr, "", root)) return err;
     root->transform().setLocalRotation(rotation);
     b.roots.push_back(root);
     return std::nullopt;

@@ -52,9 +52,9 @@ private:
     std::optional<ContentError> buildTemplate(std::string_view name, glm::vec3 position, glm::quat rotation,
                                               Build& b);
     std::variant<const nlohmann::json*, ContentError> document(const std::filesystem::path& file);
-    std::optional<ContentError> buildObject(Build& b, const nlohmann::json& spec, Transform* parent,
+    std::optional<ContentError> buildObject(Build& b, const nlohmann::json& desc, Transform* parent,
                                             const std::string& parentPath, std::shared_ptr<GameObject>& out);
-    std::optional<ContentError> buildInstance(Build& b, const nlohmann::json& spec, Transform* parent,
+    std::optional<ContentError> buildInstance(Build& b, const nlohmann::json& desc, Transform* parent,
                                               const std::string& path, std::shared_ptr<GameObject>& out);
     std::optional<ContentError> resolveReferences(Build& b);
     void finish(Build& b);
