@@ -81,21 +81,16 @@ void WhiteBall::onBallStop() {
     transform().setRotation(glm::quat(1, 0, 0, 0));
 }
 
-void WhiteBall::clear() {
-    m_hitBall = false;
-    if (RigidBody* rb = m_rigidbody.get()) rb->setConstraints(RigidBody::NONE);
-    m_slowTime = 0.0f;
-    m_state = IDLE;
-    transform().setRotation(glm::quat(1, 0, 0, 0));
-    freeze();
-}
+void WhiteBall::clear() { readyForTurn(false); }
 
-void WhiteBall::reset() {
+void WhiteBall::reset() { readyForTurn(true); }
+
+void WhiteBall::readyForTurn(bool backToSpot) {
     m_hitBall = false;
     if (RigidBody* rb = m_rigidbody.get()) rb->setConstraints(RigidBody::NONE);
     m_slowTime = 0.0f;
     m_state = IDLE;
-    transform().setPosition(m_initalPos);
+    if (backToSpot) transform().setPosition(m_initalPos);
     transform().setRotation(glm::quat(1, 0, 0, 0));
     freeze();
 }

@@ -46,6 +46,8 @@ protected:
 private:
     bool canPlace() const { return foul && m_state != ROLL; }
     void setCueShown(bool shown);
+    // clear, and with backToSpot reset: a fresh, frozen cue ball for the next turn.
+    void readyForTurn(bool backToSpot);
     void freeze();
 
     glm::vec3 screenPoint{0.0f};
