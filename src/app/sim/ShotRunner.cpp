@@ -36,7 +36,9 @@ public:
     void onBallEnterPocket(const std::string& id, Ref<PoolBall> ball) {
         if (ball.get() != gameObject().getComponent<PoolBall>().get()) return;
         result->pocketed.push_back({gameObject().name(), id, now()});
-        result->balls.push_back({gameObject().name(), true, transform().position()});
+        // Where it dropped is its final state; a ball reported by a second trigger keeps the first.
+        if (!result->ball(gameObject().name()))
+            result->balls.push_back({gameObject().name(), true, transform().position()});
     }
 
 protected:
@@ -168,7 +170,8 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
         if (!b) return "no ball \"" + name + "\" on the " + scenario.table + " table";
         engine.destroy(b->gameObject());
     }
-    if (auto* table = setup->getComponentsInChildren<TableBounds>().front().get()) {
+    if (auto bounds = setup->getComponentsInChildren<TableBounds>(); !bounds.empty()) {
+        const TableBounds* table = bounds.front().get();
         result.xMin = table->xMin;
         result.xMax = table->xMax;
         result.zMin = table->zMin;
@@ -184,9 +187,9 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
     const float step = engine.time().fixedDeltaTime();
     engine.frame(step);  // first frames: balls remember their spots, removed balls go
 
-    WhiteBall* cue = nullptr;
-    for (auto& b : setup->getComponentsInChildren<WhiteBall>()) cue = b.get();
-    if (!cue) return std::string("the table has no cue ball");
+    const auto cues = setup->getComponentsInChildren<WhiteBall>();
+    if (cues.empty()) return std::string("the table has no cue ball");
+    WhiteBall* cue = cues.front().get();
     fireTime = engine.time().time();
     const glm::vec2 dir = glm::normalize(scenario.aim);
     cue->fireBall(glm::vec3(dir.x, 0.0f, dir.y) * scenario.power * 100.0f);

@@ -1,3 +1,4 @@
+#include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "host/Fields.h"
 #include "host/World.h"
@@ -53,28 +54,26 @@ void RigidBody::onDisable() {
 
 glm::vec3 RigidBody::velocity() const {
     if (!m_entry) return m_velocity;
-    const btVector3& v = m_entry->rigid()->getLinearVelocity();
-    return {v.x(), v.y(), v.z()};
+    return gl(m_entry->rigid()->getLinearVelocity());
 }
 
 void RigidBody::setVelocity(glm::vec3 v) {
     m_velocity = v;
     if (m_entry && !m_kinematic) {
-        m_entry->rigid()->setLinearVelocity(btVector3(v.x, v.y, v.z));
+        m_entry->rigid()->setLinearVelocity(bt(v));
         physicsOf(*this).wake(*m_entry);
     }
 }
 
 glm::vec3 RigidBody::angularVelocity() const {
     if (!m_entry) return m_angularVelocity;
-    const btVector3& w = m_entry->rigid()->getAngularVelocity();
-    return {w.x(), w.y(), w.z()};
+    return gl(m_entry->rigid()->getAngularVelocity());
 }
 
 void RigidBody::setAngularVelocity(glm::vec3 w) {
     m_angularVelocity = w;
     if (m_entry && !m_kinematic) {
-        m_entry->rigid()->setAngularVelocity(btVector3(w.x, w.y, w.z));
+        m_entry->rigid()->setAngularVelocity(bt(w));
         physicsOf(*this).wake(*m_entry);
     }
 }
@@ -85,7 +84,7 @@ void RigidBody::addImpulse(glm::vec3 impulse) {
         m_velocity += impulse / m_mass;
         return;
     }
-    m_entry->rigid()->applyCentralImpulse(btVector3(impulse.x, impulse.y, impulse.z));
+    m_entry->rigid()->applyCentralImpulse(bt(impulse));
     physicsOf(*this).wake(*m_entry);
 }
 
