@@ -1,5 +1,5 @@
 # Thin driver over the CMake presets; see README.md.
-.PHONY: deps build play test sanitize bench soak format clean icons
+.PHONY: deps build play test sanitize bench soak format clean icons textures sounds music
 
 deps:
 	@scripts/install-deps
@@ -37,3 +37,8 @@ clean:
 
 icons: build
 	@build/bin/baizora-make-icons /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf content/textures/GUI
+
+# Every other picture, drawn from code; build/ball-preview.png shows the ball maps wrapped on spheres.
+textures: build
+	@build/bin/baizora-make-textures /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf content/textures \
+	  --preview build/ball-preview.png

@@ -1,5 +1,7 @@
 #include "art/Canvas.h"
 
+#include <algorithm>
+
 #include <stb_image_write.h>
 
 namespace Baizora::Art {
@@ -56,11 +58,20 @@ std::vector<unsigned char> Canvas::bytes() const {
     return out;
 }
 
-bool Canvas::writePng(const std::filesystem::path& file, std::string& error) const {
+bool Canvas::writePng(const std::filesystem::path& file, std::string& error, bool keepAlpha) const {
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    const std::vector<unsigned char> px = bytes();
-    if (stbi_write_png(file.string().c_str(), m_width, m_height, 4, px.data(), m_width * 4)) return true;
+    std::vector<unsigned char> px = bytes();
+    // Opaque pictures go out as RGB: smaller, and the same to a reader that asks for RGBA.
+    int channels = 4;
+    if (!keepAlpha && std::all_of(m_px.begin(), m_px.end(), [](const Rgba& p) { return p.a >= 1.0f; })) {
+        channels = 3;
+        for (std::size_t i = 0; i < m_px.size(); ++i)
+            for (std::size_t k = 0; k < 3; ++k) px[i * 3 + k] = px[i * 4 + k];
+        px.resize(m_px.size() * 3);
+    }
+    if (stbi_write_png(file.string().c_str(), m_width, m_height, channels, px.data(), m_width * channels))
+        return true;
     error = "cannot write " + file.string();
     return false;
 }

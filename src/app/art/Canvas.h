@@ -31,8 +31,9 @@ public:
     Canvas downsampled(int factor) const;
 
     std::vector<unsigned char> bytes() const;
-    // Writes a PNG, creating its folder; on failure returns false and says why in `error`.
-    bool writePng(const std::filesystem::path& file, std::string& error) const;
+    // Writes a PNG, creating its folder; on failure returns false and says why in `error`. A picture
+    // with no transparency is stored as RGB unless `keepAlpha` asks for RGBA regardless.
+    bool writePng(const std::filesystem::path& file, std::string& error, bool keepAlpha = false) const;
 
 private:
     int m_width, m_height;
