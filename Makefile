@@ -42,3 +42,12 @@ icons: build
 textures: build
 	@build/bin/baizora-make-textures /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf content/textures \
 	  --preview build/ball-preview.png
+
+# The sound effects and music are synthesised and rendered by scripts that need tools the game does not.
+sounds:
+	@scripts/install-asset-tools
+	@scripts/make-sounds.py content/sounds
+
+music:
+	@scripts/install-asset-tools
+	@scripts/make-music.py content/music
