@@ -59,8 +59,7 @@ Canvas woodTexture() {
             const float fx = static_cast<float>(x), fy = static_cast<float>(y);
             const float grain = woodGrain(fx, fy, kWidth, kHeight, 9.0f, 5);
             // Pores: short dark streaks drawn out along the grain.
-            const float pores =
-                tileFbm(fx / 16.0f, fy / 1.5f, kWidth / 16, static_cast<int>(kHeight / 1.5f), 2, 77);
+            const float pores = tileFbm(fx / 16.0f, fy / 2.0f, kWidth / 16, kHeight / 2, 2, 77);
             const float figure = tileFbm(fx / 512.0f, fy / 128.0f, kWidth / 512, kHeight / 128, 3, 9);
             Rgb c = mix(early, late, 0.85f * grain);
             c = c * (1.0f - 0.18f * std::max(0.0f, pores) + 0.12f * figure);
