@@ -11,7 +11,8 @@ namespace {
 float area(const MeshData& mesh) {
     float total = 0.0f;
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-        const glm::vec3 a = mesh.vertices[mesh.indices[i]].position, b = mesh.vertices[mesh.indices[i + 1]].position,
+        const glm::vec3 a = mesh.vertices[mesh.indices[i]].position,
+                        b = mesh.vertices[mesh.indices[i + 1]].position,
                         c = mesh.vertices[mesh.indices[i + 2]].position;
         total += 0.5f * glm::length(glm::cross(b - a, c - a));
     }
@@ -25,7 +26,9 @@ bool faceCoversPoint(const MeshData& mesh, glm::vec2 p) {
             const glm::vec3 v = mesh.vertices[mesh.indices[i + static_cast<std::size_t>(k)]].position;
             t[k] = {v.x, v.z};
         }
-        auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 q) { return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x); };
+        auto side = [](glm::vec2 a, glm::vec2 b, glm::vec2 q) {
+            return (b.x - a.x) * (q.y - a.y) - (b.y - a.y) * (q.x - a.x);
+        };
         const float s0 = side(t[0], t[1], p), s1 = side(t[1], t[2], p), s2 = side(t[2], t[0], p);
         if ((s0 >= 0 && s1 >= 0 && s2 >= 0) || (s0 <= 0 && s1 <= 0 && s2 <= 0)) return true;
     }
@@ -48,7 +51,8 @@ TEST(MeshTest, SphereMapsLongitudeAroundUpAndPutsTheNorthPoleAtVZero) {
     }
     // Every triangle faces outward.
     for (std::size_t i = 0; i + 2 < sphere.indices.size(); i += 3) {
-        const glm::vec3 a = sphere.vertices[sphere.indices[i]].position, b = sphere.vertices[sphere.indices[i + 1]].position,
+        const glm::vec3 a = sphere.vertices[sphere.indices[i]].position,
+                        b = sphere.vertices[sphere.indices[i + 1]].position,
                         c = sphere.vertices[sphere.indices[i + 2]].position;
         EXPECT_GT(glm::dot(glm::cross(b - a, c - a), a + b + c), 0.0f);
     }

@@ -83,6 +83,8 @@ private:
     glm::ivec2 m_size;
 };
 
-inline int brightness(glm::u8vec4 p) { return p.r + p.g + p.b; }
+inline int brightness(glm::u8vec4 p) {
+    return p.r + p.g + p.b;
+}
 
 }  // namespace Baizora::test

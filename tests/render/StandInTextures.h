@@ -8,22 +8,22 @@
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
 #include <stb_image_write.h>
 #include <stb_perlin.h>
+#include <glm/glm.hpp>
 
 namespace Baizora::test {
 
 // The usual pool set, balls 1 to 8 (9 to 15 repeat 1 to 7 as stripes), linear-ish sRGB bytes.
 inline glm::u8vec3 ballColour(int number) {
     static const std::array<glm::u8vec3, 8> colours{{{250, 200, 20},
-                                                      {20, 60, 190},
-                                                      {210, 30, 25},
-                                                      {95, 35, 150},
-                                                      {245, 115, 15},
-                                                      {15, 135, 60},
-                                                      {135, 25, 25},
-                                                      {15, 15, 15}}};
+                                                     {20, 60, 190},
+                                                     {210, 30, 25},
+                                                     {95, 35, 150},
+                                                     {245, 115, 15},
+                                                     {15, 135, 60},
+                                                     {135, 25, 25},
+                                                     {15, 15, 15}}};
     if (number == 0) return {245, 242, 232};
     return colours[static_cast<std::size_t>((number - 1) % 8)];
 }
@@ -64,9 +64,12 @@ inline void writeBallTexture(const std::filesystem::path& dir, int number, int w
 }
 
 inline void writeStandInTextures(const std::filesystem::path& dir, int ballWidth = 128) {
-    auto noise = [](float x, float y, float scale) { return stb_perlin_noise3(x * scale, y * scale, 0.5f, 0, 0, 0); };
+    auto noise = [](float x, float y, float scale) {
+        return stb_perlin_noise3(x * scale, y * scale, 0.5f, 0, 0, 0);
+    };
     writeTexture(dir / "table/cloth.png", 128, 128, [&](int x, int y) {
-        const float n = noise(static_cast<float>(x), static_cast<float>(y), 0.25f) * 6.0f + ((x + y) % 2) * 5.0f;
+        const float n =
+            noise(static_cast<float>(x), static_cast<float>(y), 0.25f) * 6.0f + ((x + y) % 2) * 5.0f;
         return glm::vec3(18.0f, 102.0f + n, 62.0f + n * 0.5f);
     });
     writeTexture(dir / "table/wood.png", 256, 64, [&](int x, int y) {
@@ -75,7 +78,8 @@ inline void writeStandInTextures(const std::filesystem::path& dir, int ballWidth
         return glm::vec3(92.0f, 38.0f, 20.0f) * (0.75f + 0.35f * grain);
     });
     writeTexture(dir / "table/leather.png", 64, 64, [&](int x, int y) {
-        return glm::vec3(40.0f, 26.0f, 18.0f) * (0.9f + 0.2f * noise(static_cast<float>(x), static_cast<float>(y), 0.3f));
+        return glm::vec3(40.0f, 26.0f, 18.0f) *
+               (0.9f + 0.2f * noise(static_cast<float>(x), static_cast<float>(y), 0.3f));
     });
     writeTexture(dir / "table/sight.png", 16, 16, [](int, int) { return glm::vec3(236.0f, 226.0f, 200.0f); });
     writeTexture(dir / "room/floor.png", 256, 256, [&](int x, int y) {
@@ -84,7 +88,8 @@ inline void writeStandInTextures(const std::filesystem::path& dir, int ballWidth
         return glm::vec3(120.0f, 74.0f, 42.0f) * (0.85f + plank + 0.15f * noise(fx, fy * 6.0f, 0.03f));
     });
     writeTexture(dir / "room/wall.png", 128, 128, [&](int x, int y) {
-        return glm::vec3(118.0f, 70.0f, 48.0f) * (0.9f + 0.1f * noise(static_cast<float>(x), static_cast<float>(y), 0.1f));
+        return glm::vec3(118.0f, 70.0f, 48.0f) *
+               (0.9f + 0.1f * noise(static_cast<float>(x), static_cast<float>(y), 0.1f));
     });
     for (int i = 0; i < 16; ++i) writeBallTexture(dir, i, ballWidth);
 }

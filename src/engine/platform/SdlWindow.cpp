@@ -27,8 +27,8 @@ std::variant<std::unique_ptr<SdlWindow>, WindowError> SdlWindow::open(const Wind
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        settings.size.x, settings.size.y, flags);
+    window->m_window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                        SDL_WINDOWPOS_CENTERED, settings.size.x, settings.size.y, flags);
     if (!window->m_window) {
         std::string reason = sdlReason("no window");
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -42,7 +42,8 @@ std::variant<std::unique_ptr<SdlWindow>, WindowError> SdlWindow::open(const Wind
     glGetIntegerv(GL_MINOR_VERSION, &minor);
     if (major * 10 + minor < 33) {
         const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-        return WindowError{std::string("OpenGL 3.3 is needed, the driver offers ") + (version ? version : "none")};
+        return WindowError{std::string("OpenGL 3.3 is needed, the driver offers ") +
+                           (version ? version : "none")};
     }
     // Adaptive vsync first, plain vsync if the driver lacks it.
     if (settings.vsync && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
@@ -68,7 +69,8 @@ glm::vec2 SdlWindow::toPixels(float x, float y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(m_window, &ww, &wh);
     const glm::vec2 drawable(drawableSize());
-    const glm::vec2 scale = drawable / glm::max(glm::vec2(static_cast<float>(ww), static_cast<float>(wh)), glm::vec2(1.0f));
+    const glm::vec2 scale =
+        drawable / glm::max(glm::vec2(static_cast<float>(ww), static_cast<float>(wh)), glm::vec2(1.0f));
     return {x * scale.x, drawable.y - y * scale.y};
 }
 
@@ -88,7 +90,8 @@ std::vector<PlatformEvent> SdlWindow::pollEvents() {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (e.button.which == SDL_TOUCH_MOUSEID) continue;  // the finger events carry it
-                p.kind = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Kind::MouseDown : PlatformEvent::Kind::MouseUp;
+                p.kind = e.type == SDL_MOUSEBUTTONDOWN ? PlatformEvent::Kind::MouseDown
+                                                       : PlatformEvent::Kind::MouseUp;
                 p.position = toPixels(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
                 p.button = e.button.button;
                 break;
@@ -103,12 +106,13 @@ std::vector<PlatformEvent> SdlWindow::pollEvents() {
                 p.kind = e.type == SDL_KEYDOWN ? PlatformEvent::Kind::KeyDown : PlatformEvent::Kind::KeyUp;
                 p.key = SDL_GetKeyName(e.key.keysym.sym);
                 p.repeat = e.key.repeat != 0;
-                if (e.type == SDL_KEYDOWN && !p.repeat && e.key.keysym.sym == SDLK_F11) setFullScreen(!m_fullScreen);
+                if (e.type == SDL_KEYDOWN && !p.repeat && e.key.keysym.sym == SDLK_F11)
+                    setFullScreen(!m_fullScreen);
                 break;
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
-                p.kind = e.type == SDL_FINGERDOWN   ? PlatformEvent::Kind::FingerDown
+                p.kind = e.type == SDL_FINGERDOWN ? PlatformEvent::Kind::FingerDown
                          : e.type == SDL_FINGERUP ? PlatformEvent::Kind::FingerUp
                                                   : PlatformEvent::Kind::FingerMove;
                 // Finger positions are fractions of the window, top-left origin.

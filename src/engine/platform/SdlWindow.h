@@ -21,7 +21,7 @@ struct WindowSettings {
     glm::ivec2 size{1280, 720};  // window size in screen points
     bool fullScreen = false;
     bool vsync = true;
-    int targetFrameRate = 60;    // 0 or less: no pacing beyond vsync
+    int targetFrameRate = 60;  // 0 or less: no pacing beyond vsync
 };
 
 // Why no window could be had: SDL's or the driver's reason.

@@ -11,7 +11,8 @@ glm::u8vec4 Image::pixel(int x, int y) const {
 }
 
 std::optional<std::string> writePng(const Image& image, const std::filesystem::path& file) {
-    if (image.width <= 0 || image.height <= 0) return "cannot write " + file.string() + ": the image is empty";
+    if (image.width <= 0 || image.height <= 0)
+        return "cannot write " + file.string() + ": the image is empty";
     if (stbi_write_png(file.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4) == 0)
         return "cannot write " + file.string();
     return std::nullopt;

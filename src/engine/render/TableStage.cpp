@@ -55,13 +55,15 @@ MeshInstance TableStage::cue(const glm::vec3& tip, const glm::vec3& direction) c
     m.material = m_cueMaterial;
     // The cue mesh points along +z; turn +z onto the direction, keeping its roll level.
     const glm::vec3 f = glm::normalize(direction);
-    const glm::vec3 side = glm::normalize(glm::cross(glm::abs(f.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0), f));
+    const glm::vec3 side =
+        glm::normalize(glm::cross(glm::abs(f.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0), f));
     const glm::vec3 up = glm::cross(f, side);
     m.model = glm::mat4(glm::vec4(side, 0.0f), glm::vec4(up, 0.0f), glm::vec4(f, 0.0f), glm::vec4(tip, 1.0f));
     return m;
 }
 
-CameraView TableStage::camera(const glm::vec3& eye, const glm::vec3& target, float fovDeg, glm::ivec2 viewport) {
+CameraView TableStage::camera(const glm::vec3& eye, const glm::vec3& target, float fovDeg,
+                              glm::ivec2 viewport) {
     CameraView c;
     c.position = eye;
     c.viewportSize = viewport;

@@ -27,7 +27,8 @@ public:
     MeshInstance cue(const glm::vec3& tip, const glm::vec3& direction) const;
 
     // A camera at `eye` looking at `target` with a vertical field of view in degrees.
-    static CameraView camera(const glm::vec3& eye, const glm::vec3& target, float fovDeg, glm::ivec2 viewport);
+    static CameraView camera(const glm::vec3& eye, const glm::vec3& target, float fovDeg,
+                             glm::ivec2 viewport);
     // The lamp over the middle of this table.
     static LightSetup lights(const TableGeometry& table);
 

@@ -7,10 +7,12 @@
 namespace Baizora::render {
 
 GlBloom::GlBloom(std::string& error) {
-    m_bright = std::make_unique<GlProgram>("bloom bright", shaders::kFullscreenVertex, shaders::kBrightFragment, error);
-    m_blur = std::make_unique<GlProgram>("bloom blur", shaders::kFullscreenVertex, shaders::kBlurFragment, error);
-    m_composite =
-        std::make_unique<GlProgram>("bloom composite", shaders::kFullscreenVertex, shaders::kCompositeFragment, error);
+    m_bright = std::make_unique<GlProgram>("bloom bright", shaders::kFullscreenVertex,
+                                           shaders::kBrightFragment, error);
+    m_blur =
+        std::make_unique<GlProgram>("bloom blur", shaders::kFullscreenVertex, shaders::kBlurFragment, error);
+    m_composite = std::make_unique<GlProgram>("bloom composite", shaders::kFullscreenVertex,
+                                              shaders::kCompositeFragment, error);
     glGenVertexArrays(1, &m_emptyVao);
 }
 
@@ -35,11 +37,13 @@ void GlBloom::apply(GLuint sceneTexture, glm::ivec2 size, GLuint target) {
     m_blur->set("uMap", 0);
     for (int pass = 0; pass < 2; ++pass) {
         m_b.bind();
-        m_blur->set("uStep", glm::vec2(1.0f / static_cast<float>(small.x), 0.0f) * (1.0f + static_cast<float>(pass)));
+        m_blur->set("uStep",
+                    glm::vec2(1.0f / static_cast<float>(small.x), 0.0f) * (1.0f + static_cast<float>(pass)));
         glBindTexture(GL_TEXTURE_2D, m_a.colourTexture());
         glDrawArrays(GL_TRIANGLES, 0, 3);
         m_a.bind();
-        m_blur->set("uStep", glm::vec2(0.0f, 1.0f / static_cast<float>(small.y)) * (1.0f + static_cast<float>(pass)));
+        m_blur->set("uStep",
+                    glm::vec2(0.0f, 1.0f / static_cast<float>(small.y)) * (1.0f + static_cast<float>(pass)));
         glBindTexture(GL_TEXTURE_2D, m_b.colourTexture());
         glDrawArrays(GL_TRIANGLES, 0, 3);
     }

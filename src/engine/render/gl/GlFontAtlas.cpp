@@ -66,8 +66,8 @@ GlFontAtlas::Baked& GlFontAtlas::bake(int pixelHeight) {
         stbtt_pack_context pack;
         stbtt_PackBegin(&pack, pixels.data(), side, side, 0, 1, nullptr);
         stbtt_PackSetOversampling(&pack, pixelHeight < 40 ? 2 : 1, 1);
-        const int ok = stbtt_PackFontRange(&pack, m_font.data(), 0, static_cast<float>(pixelHeight), kFirst, kCount,
-                                           slot->chars.data());
+        const int ok = stbtt_PackFontRange(&pack, m_font.data(), 0, static_cast<float>(pixelHeight), kFirst,
+                                           kCount, slot->chars.data());
         stbtt_PackEnd(&pack);
         if (ok || side >= 4096) {
             slot->size = side;

@@ -14,7 +14,7 @@
 namespace Baizora::render {
 
 struct GlyphQuad {
-    glm::vec2 p0, p1;    // pixels, origin bottom-left
+    glm::vec2 p0, p1;  // pixels, origin bottom-left
     glm::vec2 uv0, uv1;
 };
 

@@ -14,7 +14,8 @@ namespace Baizora::render {
 class GlProgram {
 public:
     // Compiles and links; on failure `error` holds the driver's log and the program is invalid.
-    GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource, std::string& error);
+    GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource,
+              std::string& error);
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;

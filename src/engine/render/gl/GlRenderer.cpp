@@ -53,7 +53,9 @@ std::vector<float> staticSignature(const RenderScene& scene) {
     return s;
 }
 
-glm::vec3 toGamma(glm::vec3 linear) { return glm::pow(glm::max(linear, glm::vec3(0.0f)), glm::vec3(1.0f / 2.2f)); }
+glm::vec3 toGamma(glm::vec3 linear) {
+    return glm::pow(glm::max(linear, glm::vec3(0.0f)), glm::vec3(1.0f / 2.2f));
+}
 
 }  // namespace
 
@@ -114,7 +116,9 @@ public:
         for (const MeshInstance& m : s.meshes)
             if (m.isStatic == statics && validMesh(m)) list.push_back(&m);
         // Front to back: hidden pixels are rejected before shading.
-        auto distance = [&](const MeshInstance* m) { return glm::length(glm::vec3(m->model[3]) - s.camera.position); };
+        auto distance = [&](const MeshInstance* m) {
+            return glm::length(glm::vec3(m->model[3]) - s.camera.position);
+        };
         std::sort(list.begin(), list.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
         meshProgram->use();
         setLighting(*meshProgram, s);
@@ -149,19 +153,22 @@ public:
         glEnable(GL_BLEND);
         glBlendFunc(GL_DST_COLOR, GL_ZERO);
         glDepthMask(GL_FALSE);
+        glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-2.0f, -2.0f);
         glBindVertexArray(shadowVao);
         for (const MeshInstance& m : s.meshes) {
             if (!m.castsShadow || !validMesh(m)) continue;
             const glm::vec3 centre(m.model[3]);
-            const float radius = meshes[m.mesh.value - 1]->boundingRadius() * glm::length(glm::vec3(m.model[0]));
+            const float radius =
+                meshes[m.mesh.value - 1]->boundingRadius() * glm::length(glm::vec3(m.model[0]));
             if (centre.y < 0.0f || centre.y > 6.0f * radius) continue;
             shadowProgram->set("uBall", glm::vec4(centre, radius));
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
             ++info.shadowsDrawn;
         }
         glDisable(GL_POLYGON_OFFSET_FILL);
+        glEnable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -172,7 +179,8 @@ public:
             const std::size_t n = line.points.size();
             if (n < 2) continue;
             std::vector<float> along(n, 0.0f);
-            for (std::size_t i = 1; i < n; ++i) along[i] = along[i - 1] + glm::length(line.points[i] - line.points[i - 1]);
+            for (std::size_t i = 1; i < n; ++i)
+                along[i] = along[i - 1] + glm::length(line.points[i] - line.points[i - 1]);
             const float total = std::max(along[n - 1], 1e-6f);
             auto edge = [&](std::size_t i, float side) {
                 const glm::vec3 p = line.points[i];
@@ -182,10 +190,12 @@ public:
                 across = len > 1e-6f ? across / len : glm::vec3(0.0f);
                 const float f = along[i] / total;
                 const float width = line.startWidth + (line.endWidth - line.startWidth) * f;
-                return LineVertex{p + across * (side * width * 0.5f), glm::mix(line.startColour, line.endColour, f)};
+                return LineVertex{p + across * (side * width * 0.5f),
+                                  glm::mix(line.startColour, line.endColour, f)};
             };
             for (std::size_t i = 0; i + 1 < n; ++i) {
-                const LineVertex a = edge(i, -1.0f), b = edge(i, 1.0f), c = edge(i + 1, 1.0f), d = edge(i + 1, -1.0f);
+                const LineVertex a = edge(i, -1.0f), b = edge(i, 1.0f), c = edge(i + 1, 1.0f),
+                                 d = edge(i + 1, -1.0f);
                 verts.insert(verts.end(), {a, b, c, a, c, d});
             }
         }
@@ -198,15 +208,16 @@ public:
         glDisable(GL_CULL_FACE);
         glBindVertexArray(lineVao);
         glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(LineVertex)), verts.data(),
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(LineVertex)),
+                     verts.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
         glEnable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
 
-    void drawScreenQuad(const std::vector<ScreenVertex>& v, GLuint texture, const glm::vec4& tint, bool text) {
+    void drawScreenQuad(const std::vector<ScreenVertex>& v, GLuint texture, const glm::vec4& tint,
+                        bool text) {
         glBindTexture(GL_TEXTURE_2D, texture);
         screenProgram->set("uTint", tint);
         screenProgram->set("uText", text ? 1 : 0);
@@ -215,8 +226,13 @@ public:
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
     }
 
-    static void addRect(std::vector<ScreenVertex>& v, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0, glm::vec2 uv1) {
-        v.insert(v.end(), {{p0, uv0}, {{p1.x, p0.y}, {uv1.x, uv0.y}}, {p1, uv1}, {p0, uv0}, {p1, uv1},
+    static void addRect(std::vector<ScreenVertex>& v, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0,
+                        glm::vec2 uv1) {
+        v.insert(v.end(), {{p0, uv0},
+                           {{p1.x, p0.y}, {uv1.x, uv0.y}},
+                           {p1, uv1},
+                           {p0, uv0},
+                           {p1, uv1},
                            {{p0.x, p1.y}, {uv0.x, uv1.y}}});
     }
 
@@ -236,12 +252,14 @@ public:
         for (const ScreenQuad& q : s.quads) {
             v.clear();
             // Pictures are stored top row first: flip v so they stand upright.
-            addRect(v, {q.rect.x, q.rect.y}, {q.rect.x + q.rect.z, q.rect.y + q.rect.w}, {0.0f, 1.0f}, {1.0f, 0.0f});
+            addRect(v, {q.rect.x, q.rect.y}, {q.rect.x + q.rect.z, q.rect.y + q.rect.w}, {0.0f, 1.0f},
+                    {1.0f, 0.0f});
             drawScreenQuad(v, textures->get(q.texture, false), q.tint, false);
         }
         if (!font && !s.texts.empty() && !fontReported) {
             fontReported = true;
-            if (options.report) options.report("font " + options.fontFile.string() + ": not loaded; texts are not drawn");
+            if (options.report)
+                options.report("font " + options.fontFile.string() + ": not loaded; texts are not drawn");
         }
         for (const ScreenText& t : s.texts) {
             if (!font || t.text.empty()) continue;
@@ -384,7 +402,8 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }
 
-GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {}
+GlRenderer::GlRenderer(std::unique_ptr<Impl> impl) : m_impl(std::move(impl)) {
+}
 GlRenderer::~GlRenderer() = default;
 
 MeshId GlRenderer::addMesh(const MeshData& mesh) {
@@ -397,14 +416,18 @@ MaterialId GlRenderer::addMaterial(const Material& material) {
     return MaterialId{static_cast<std::uint32_t>(m_impl->materials.size())};
 }
 
-void GlRenderer::draw(const RenderScene& scene) { m_impl->draw(scene); }
+void GlRenderer::draw(const RenderScene& scene) {
+    m_impl->draw(scene);
+}
 
 void GlRenderer::setStaticCacheEnabled(bool enabled) {
     m_impl->cacheEnabled = enabled;
     m_impl->cacheValid = false;
 }
 
-const FrameInfo& GlRenderer::lastFrame() const { return m_impl->info; }
+const FrameInfo& GlRenderer::lastFrame() const {
+    return m_impl->info;
+}
 
 Image GlRenderer::readFrame() const {
     Image image;

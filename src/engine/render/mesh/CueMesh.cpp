@@ -23,15 +23,15 @@ MeshData makeCue(const CueDimensions& d) {
     const glm::vec4 maple(0.86f, 0.70f, 0.48f, 1.0f), forearm(0.30f, 0.13f, 0.06f, 1.0f);
     const glm::vec4 ring(0.85f, 0.75f, 0.45f, 1.0f), wrap(0.07f, 0.07f, 0.08f, 1.0f);
     const glm::vec4 butt(0.22f, 0.08f, 0.04f, 1.0f), bumper(0.05f, 0.05f, 0.05f, 1.0f);
-    const std::vector<Section> sections{{0.0f, tip},      {0.006f, ferrule}, {0.023f, maple},
-                                        {0.50f, ring},    {0.505f, forearm}, {0.70f, ring},
-                                        {0.705f, wrap},   {0.90f, ring},     {0.905f, butt},
-                                        {0.99f, bumper}};
+    const std::vector<Section> sections{{0.0f, tip},       {0.006f, ferrule}, {0.023f, maple}, {0.50f, ring},
+                                        {0.505f, forearm}, {0.70f, ring},     {0.705f, wrap},  {0.90f, ring},
+                                        {0.905f, butt},    {0.99f, bumper}};
     // Radius along the cue: a straight shaft taper to the joint, then a slow swell to the butt.
     auto radiusAt = [&](float f) {
         const float joint = d.tipRadius + (d.buttRadius - d.tipRadius) * 0.62f;
-        if (f < 0.5f) return d.tipRadius + (joint - d.tipRadius) * (f / 0.5f) * (f / 0.5f) * 0.3f +
-                             (joint - d.tipRadius) * 0.7f * (f / 0.5f);
+        if (f < 0.5f)
+            return d.tipRadius + (joint - d.tipRadius) * (f / 0.5f) * (f / 0.5f) * 0.3f +
+                   (joint - d.tipRadius) * 0.7f * (f / 0.5f);
         return joint + (d.buttRadius - joint) * (f - 0.5f) / 0.5f;
     };
     // Profile along +y (the lathe axis) from the tip's dome to the flat butt end.
@@ -50,7 +50,8 @@ MeshData makeCue(const CueDimensions& d) {
         const float slope = (radiusAt(f1) - radiusAt(f0)) / ((f1 - f0) * body);
         for (int i = 0; i <= steps; ++i) {
             const float f = f0 + (f1 - f0) * static_cast<float>(i) / static_cast<float>(steps);
-            profile.push_back({{radiusAt(f), -domeDepth - f * body}, glm::normalize(glm::vec2(1.0f, slope)),
+            profile.push_back({{radiusAt(f), -domeDepth - f * body},
+                               glm::normalize(glm::vec2(1.0f, slope)),
                                sections[s].colour});
         }
     }

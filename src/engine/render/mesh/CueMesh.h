@@ -7,9 +7,9 @@
 namespace Baizora::render {
 
 struct CueDimensions {
-    float length = 25.6f;       // 58 inches
-    float tipRadius = 0.113f;   // 13 mm tip
-    float buttRadius = 0.27f;   // 31 mm butt
+    float length = 25.6f;      // 58 inches
+    float tipRadius = 0.113f;  // 13 mm tip
+    float buttRadius = 0.27f;  // 31 mm butt
 };
 
 MeshData makeCue(const CueDimensions& dims = {});

@@ -21,7 +21,8 @@ MeshData makeSphere(float radius, int segments, int rings) {
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / static_cast<float>(segments);
             const float phi = u * glm::two_pi<float>();
-            const glm::vec3 n(std::cos(phi) * std::sin(theta), std::cos(theta), -std::sin(phi) * std::sin(theta));
+            const glm::vec3 n(std::cos(phi) * std::sin(theta), std::cos(theta),
+                              -std::sin(phi) * std::sin(theta));
             mesh.vertices.push_back(vertex(n * radius, n, {u, v}));
         }
     }
@@ -31,7 +32,8 @@ MeshData makeSphere(float radius, int segments, int rings) {
             const std::uint32_t a = r * row + s, b = a + row, c = b + 1, d = a + 1;
             // Counter-clockwise seen from outside: longitude grows counter-clockwise seen from +y.
             if (r != 0) mesh.indices.insert(mesh.indices.end(), {a, b, d});
-            if (r + 1 != static_cast<std::uint32_t>(rings)) mesh.indices.insert(mesh.indices.end(), {d, b, c});
+            if (r + 1 != static_cast<std::uint32_t>(rings))
+                mesh.indices.insert(mesh.indices.end(), {d, b, c});
         }
     }
     return mesh;
@@ -57,7 +59,7 @@ MeshData makeBox(const glm::vec3& size) {
                 uvs[i] = {p[ua], p[va]};
             }
             mesh.addQuadFacing(vertex(corners[0], n, uvs[0]), vertex(corners[1], n, uvs[1]),
-                          vertex(corners[2], n, uvs[2]), vertex(corners[3], n, uvs[3]));
+                               vertex(corners[2], n, uvs[2]), vertex(corners[3], n, uvs[3]));
         }
     }
     return mesh;
@@ -98,7 +100,8 @@ MeshData sweepProfile(const std::vector<ProfilePoint>& profile, const std::vecto
     const std::size_t segments = closedPath ? n : n - 1;
     for (std::size_t s = 0; s < segments; ++s) {
         const std::size_t i0 = s, i1 = (s + 1) % n;
-        const float u0 = along[i0], u1 = i1 == 0 ? along[n - 1] + glm::length(path[0] - path[n - 1]) : along[i1];
+        const float u0 = along[i0],
+                    u1 = i1 == 0 ? along[n - 1] + glm::length(path[0] - path[n - 1]) : along[i1];
         for (std::size_t j = 0; j + 1 < profile.size(); ++j) {
             mesh.addQuadFacing(at(i0, j, u0), at(i1, j, u1), at(i1, j + 1, u1), at(i0, j + 1, u0));
         }
@@ -152,8 +155,10 @@ MeshData makeRoundedRail(float length, float width, float height, float edgeRadi
         for (std::size_t j = 0; j < profile.size(); ++j) {
             const ProfilePoint& a = profile[j];
             const ProfilePoint& b = profile[(j + 1) % profile.size()];
-            const Vertex va = vertex({sign * length * 0.5f, a.position.y, a.position.x}, n, {a.position.x, a.position.y});
-            const Vertex vb = vertex({sign * length * 0.5f, b.position.y, b.position.x}, n, {b.position.x, b.position.y});
+            const Vertex va =
+                vertex({sign * length * 0.5f, a.position.y, a.position.x}, n, {a.position.x, a.position.y});
+            const Vertex vb =
+                vertex({sign * length * 0.5f, b.position.y, b.position.x}, n, {b.position.x, b.position.y});
             mesh.addTriangleFacing(centre, va, vb);
         }
     }

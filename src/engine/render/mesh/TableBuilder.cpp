@@ -13,9 +13,9 @@ namespace Baizora::render {
 namespace {
 
 constexpr float kPi = glm::pi<float>();
-constexpr float kLip = 0.28f;          // rounding of the rail's outer edge
-constexpr float kOuterCorner = 1.6f;   // rail corner radius seen from above
-constexpr float kApronDepth = 3.2f;    // apron below the bed
+constexpr float kLip = 0.28f;         // rounding of the rail's outer edge
+constexpr float kOuterCorner = 1.6f;  // rail corner radius seen from above
+constexpr float kApronDepth = 3.2f;   // apron below the bed
 constexpr float kLinerDepth = 1.8f;
 
 // The table's outlines in the +x +z quarter; the other quarters are mirror images.
@@ -25,7 +25,7 @@ struct Quarter {
     float rc;          // corner radius of that outer edge
     glm::vec2 corner;  // corner hole centre
     float cornerR;
-    glm::vec2 side;    // side hole centre
+    glm::vec2 side;  // side hole centre
     float sideR;
     float aEnd;   // angle about `corner` where the hole crosses the end rail's inner line x = xi
     float aLong;  // where it crosses the long rail's inner line z = zi
@@ -59,7 +59,9 @@ void arc(std::vector<glm::vec2>& out, glm::vec2 c, float r, float a0, float a1, 
     }
 }
 
-glm::vec2 mirror(glm::vec2 p, glm::vec2 s) { return p * s; }
+glm::vec2 mirror(glm::vec2 p, glm::vec2 s) {
+    return p * s;
+}
 constexpr glm::vec2 kQuarters[4] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
 
 // A flat, upward-facing polygon at height y; texture coordinates are (x, z), or (z, x) when
@@ -124,8 +126,8 @@ MeshData apron(const Quarter& q, float railHeight) {
     profile.push_back({{0.0f, railHeight}, {0.0f, 1.0f}});
     for (int i = 0; i <= 5; ++i) {
         const float a = 0.5f * kPi * (1.0f - static_cast<float>(i) / 5.0f);
-        profile.push_back({{-kLip * std::cos(a), railHeight - kLip + kLip * std::sin(a)},
-                           {-std::cos(a), std::sin(a)}});
+        profile.push_back(
+            {{-kLip * std::cos(a), railHeight - kLip + kLip * std::sin(a)}, {-std::cos(a), std::sin(a)}});
     }
     profile.push_back({{-kLip, -0.6f}, {-1.0f, 0.0f}});
     profile.push_back({{-kLip + 0.12f, -0.75f}, {-0.7f, -0.7f}});
@@ -146,16 +148,19 @@ MeshData cushions(const TableGeometry& t) {
         glm::vec2 outward;
     };
     const Segment segments[6] = {
-        {{-hx + g, hz}, {-sideHalf, hz}, cf, sf, {0, 1}},   {{sideHalf, hz}, {hx - g, hz}, sf, cf, {0, 1}},
-        {{-hx + g, -hz}, {-sideHalf, -hz}, cf, sf, {0, -1}}, {{sideHalf, -hz}, {hx - g, -hz}, sf, cf, {0, -1}},
-        {{hx, -hz + g}, {hx, hz - g}, cf, cf, {1, 0}},      {{-hx, -hz + g}, {-hx, hz - g}, cf, cf, {-1, 0}},
+        {{-hx + g, hz}, {-sideHalf, hz}, cf, sf, {0, 1}},
+        {{sideHalf, hz}, {hx - g, hz}, sf, cf, {0, 1}},
+        {{-hx + g, -hz}, {-sideHalf, -hz}, cf, sf, {0, -1}},
+        {{sideHalf, -hz}, {hx - g, -hz}, sf, cf, {0, -1}},
+        {{hx, -hz + g}, {hx, hz - g}, cf, cf, {1, 0}},
+        {{-hx, -hz + g}, {-hx, hz - g}, cf, cf, {-1, 0}},
     };
     // Cross-section from the nose outward (d) and up (h): undercut below the nose, nose at its
     // height, a rounded top rising to the rail.
     const float w = t.cushionWidth, top = t.railHeight, nose = t.noseHeight;
-    const std::vector<glm::vec2> section{{0.30f, 0.0f},  {0.07f, nose * 0.62f}, {0.0f, nose},
-                                         {0.05f, nose + (top - nose) * 0.6f}, {0.25f, top - 0.01f},
-                                         {w, top}};
+    const std::vector<glm::vec2> section{{0.30f, 0.0f},        {0.07f, nose * 0.62f},
+                                         {0.0f, nose},         {0.05f, nose + (top - nose) * 0.6f},
+                                         {0.25f, top - 0.01f}, {w, top}};
     std::vector<glm::vec2> normals(section.size());
     for (std::size_t j = 0; j < section.size(); ++j) {
         const glm::vec2 d = section[std::min(j + 1, section.size() - 1)] - section[j == 0 ? 0 : j - 1];
@@ -187,7 +192,8 @@ MeshData cushions(const TableGeometry& t) {
         for (int end = 0; end < 2; ++end) {
             const glm::vec2 e = end == 0 ? s.a : s.b;
             const float along = end == 0 ? -1.0f : 1.0f, shift = end == 0 ? shiftA : shiftB;
-            const glm::vec3 facing = glm::normalize(point(e, along, shift, {1.0f, 0.0f}) - point(e, along, shift, {}));
+            const glm::vec3 facing =
+                glm::normalize(point(e, along, shift, {1.0f, 0.0f}) - point(e, along, shift, {}));
             glm::vec3 capNormal = glm::normalize(glm::cross(facing, up));
             if (glm::dot(capNormal, t3 * along) < 0.0f) capNormal = -capNormal;
             std::vector<glm::vec2> ring = section;
@@ -293,7 +299,8 @@ MeshData room(const TableGeometry& t) {
     const float y0 = -t.bedHeight, y1 = y0 + 52.0f, hx = 110.0f, hz = 80.0f;
     auto wall = [&](glm::vec3 a, glm::vec3 b, glm::vec3 n) {
         const float w = glm::length(b - a), h = y1 - y0;
-        mesh.addQuadFacing(Vertex{a, n, {0.0f, 0.0f}, glm::vec4(1.0f)}, Vertex{b, n, {w, 0.0f}, glm::vec4(1.0f)},
+        mesh.addQuadFacing(Vertex{a, n, {0.0f, 0.0f}, glm::vec4(1.0f)},
+                           Vertex{b, n, {w, 0.0f}, glm::vec4(1.0f)},
                            Vertex{b + glm::vec3(0, h, 0), n, {w, h}, glm::vec4(1.0f)},
                            Vertex{a + glm::vec3(0, h, 0), n, {0.0f, h}, glm::vec4(1.0f)});
     };
@@ -354,7 +361,7 @@ Material tableMaterial(TablePartKind kind) {
             m.uvScale = {0.06f, 0.25f};
             m.specular = 0.35f;
             m.shininess = 70.0f;
-            m.gloss = 0.25f;
+            m.gloss = 0.12f;
             break;
         case TablePartKind::Sight:
             m.texture = "table/sight";

@@ -9,16 +9,16 @@
 namespace Baizora::render {
 
 struct TableGeometry {
-    float halfLength = 22.22f;        // bed inside the cushion noses, along x
-    float halfWidth = 11.11f;         // along z
-    float cornerMouth = 2.012f;       // 115 mm between the jaw points of a corner pocket
-    float sideMouth = 2.257f;         // 129 mm between the jaw points of a side pocket
-    float cornerFacingDeg = 142.0f;   // angle between the cushion nose line and the pocket facing
+    float halfLength = 22.22f;       // bed inside the cushion noses, along x
+    float halfWidth = 11.11f;        // along z
+    float cornerMouth = 2.012f;      // 115 mm between the jaw points of a corner pocket
+    float sideMouth = 2.257f;        // 129 mm between the jaw points of a side pocket
+    float cornerFacingDeg = 142.0f;  // angle between the cushion nose line and the pocket facing
     float sideFacingDeg = 104.0f;
-    float noseHeight = 0.635f;        // cushion nose above the bed
-    float cushionWidth = 0.889f;      // nose to rail, 2 inches
-    float railWidth = 2.4f;           // wood visible beyond the cushions
-    float railHeight = 0.78f;         // top of rails and cushions above the bed
+    float noseHeight = 0.635f;         // cushion nose above the bed
+    float cushionWidth = 0.889f;       // nose to rail, 2 inches
+    float railWidth = 2.4f;            // wood visible beyond the cushions
+    float railHeight = 0.78f;          // top of rails and cushions above the bed
     float cornerPocketRadius = 1.05f;  // the hole, and the rail's cut-out
     float sidePocketRadius = 1.0f;
     float cornerPocketOffset = 0.45f;  // corner hole centre beyond the nose lines' corner, along x and z
