@@ -20,6 +20,7 @@ class RenderRig {
 public:
     explicit RenderRig(glm::ivec2 size = {640, 360}, bool withTextures = true) : m_size(size) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("LP_NUM_THREADS", "2", 0);
         if (withTextures) writeStandInTextures(m_dir.path());
         WindowSettings settings;
         settings.size = size;
