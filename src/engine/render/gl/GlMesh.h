@@ -1,0 +1,25 @@
+#pragma once
+// A mesh uploaded to the GPU: vertex array, vertex and index buffers.
+#include "engine/render/gl/GlApi.h"
+#include "engine/render/mesh/MeshData.h"
+
+namespace Baizora::render {
+
+class GlMesh {
+public:
+    explicit GlMesh(const MeshData& data);
+    ~GlMesh();
+    GlMesh(const GlMesh&) = delete;
+    GlMesh& operator=(const GlMesh&) = delete;
+
+    void draw() const;
+    // Radius of a sphere about the local origin holding every vertex, for ordering draws.
+    float boundingRadius() const { return m_radius; }
+
+private:
+    GLuint m_vao = 0, m_vbo = 0, m_ibo = 0;
+    GLsizei m_count = 0;
+    float m_radius = 0.0f;
+};
+
+}  // namespace Baizora::render

@@ -1,0 +1,39 @@
+#pragma once
+// A linked GLSL program and its uniform locations. Shader sources are written for GLSL 3.30
+// core with nothing that GLSL ES 3.00 lacks, so only the version line differs between the two.
+#include <map>
+#include <optional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/gl/GlApi.h"
+
+namespace Baizora::render {
+
+class GlProgram {
+public:
+    // Compiles and links; on failure `error` holds the driver's log and the program is invalid.
+    GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource,
+              std::string& error);
+    ~GlProgram();
+    GlProgram(const GlProgram&) = delete;
+    GlProgram& operator=(const GlProgram&) = delete;
+
+    bool valid() const { return m_program != 0; }
+    void use() const { glUseProgram(m_program); }
+    GLint location(const char* uniform);
+    void set(const char* uniform, int value) { glUniform1i(location(uniform), value); }
+    void set(const char* uniform, float value) { glUniform1f(location(uniform), value); }
+    void set(const char* uniform, const glm::vec2& v) { glUniform2f(location(uniform), v.x, v.y); }
+    void set(const char* uniform, const glm::vec3& v) { glUniform3f(location(uniform), v.x, v.y, v.z); }
+    void set(const char* uniform, const glm::vec4& v) { glUniform4f(location(uniform), v.x, v.y, v.z, v.w); }
+    void set(const char* uniform, const glm::mat3& m);
+    void set(const char* uniform, const glm::mat4& m);
+
+private:
+    GLuint m_program = 0;
+    std::map<std::string, GLint, std::less<>> m_locations;
+};
+
+}  // namespace Baizora::render

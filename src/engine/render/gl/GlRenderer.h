@@ -1,0 +1,59 @@
+#pragma once
+// Draws a RenderScene with OpenGL 3.3 core into the current context's window framebuffer.
+// The still meshes (room, table, cloth) are drawn once into a cached colour and depth image that
+// is reused while the camera, lights, settings and the still set stay the same; each frame then
+// costs a copy of that image plus what moves.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/mesh/MeshData.h"
+
+namespace Baizora::render {
+
+struct RendererOptions {
+    std::filesystem::path textureDir;  // colour maps are <textureDir>/<name>.png
+    std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // Receives each content problem once (a missing texture, an unreadable font).
+    std::function<void(const std::string&)> report;
+};
+
+// What the last draw did, for tests and frame statistics.
+struct FrameInfo {
+    bool staticLayerRedrawn = false;
+    int meshesDrawn = 0;
+    int shadowsDrawn = 0;
+    int samples = 0;  // MSAA samples in use
+};
+
+class GlRenderer {
+public:
+    class Impl;
+    // Needs a current OpenGL 3.3 core context. Null with `error` set when the context is too old
+    // or a shader does not build on this driver.
+    static std::unique_ptr<GlRenderer> create(RendererOptions options, std::string& error);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    MeshId addMesh(const MeshData& mesh);
+    MaterialId addMaterial(const Material& material);
+
+    void draw(const RenderScene& scene);
+    // Off: every frame draws everything (for comparing and measuring).
+    void setStaticCacheEnabled(bool enabled);
+    const FrameInfo& lastFrame() const;
+    // The window framebuffer as last drawn, before the buffers are swapped.
+    Image readFrame() const;
+
+private:
+    explicit GlRenderer(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> m_impl;
+};
+
+}  // namespace Baizora::render

@@ -1,0 +1,32 @@
+#pragma once
+// Colour maps by name from a content folder (<dir>/<name>.png), decoded once, uploaded with
+// mipmaps. A name that cannot be loaded is reported once and drawn plain white.
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/render/gl/GlApi.h"
+
+namespace Baizora::render {
+
+class GlTextureStore {
+public:
+    using Report = std::function<void(const std::string&)>;
+    GlTextureStore(std::filesystem::path dir, Report report);
+    ~GlTextureStore();
+    GlTextureStore(const GlTextureStore&) = delete;
+    GlTextureStore& operator=(const GlTextureStore&) = delete;
+
+    // The texture for `name`; `srgb` for colour pictures shown lit, linear for screen pictures.
+    GLuint get(const std::string& name, bool srgb);
+    GLuint white() const { return m_white; }
+
+private:
+    std::filesystem::path m_dir;
+    Report m_report;
+    GLuint m_white = 0;
+    std::map<std::pair<std::string, bool>, GLuint> m_textures;
+};
+
+}  // namespace Baizora::render

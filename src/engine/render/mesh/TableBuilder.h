@@ -1,0 +1,26 @@
+#pragma once
+// Builds the visual table from its dimensions: cloth bed with the pocket holes cut out, cloth
+// cushions with angled pocket facings, wooden rails with sights, dark pocket liners, apron and
+// legs, the floor and the room around it. Each part is drawn with its own material.
+#include <string>
+#include <vector>
+
+#include "engine/render/Material.h"
+#include "engine/render/mesh/MeshData.h"
+#include "engine/render/mesh/TableGeometry.h"
+
+namespace Baizora::render {
+
+enum class TablePartKind { Cloth, Cushion, Rail, Sight, PocketLiner, Frame, Floor, Room };
+
+struct TablePart {
+    TablePartKind kind;
+    MeshData mesh;  // in world coordinates: draw with the identity model matrix
+};
+
+std::vector<TablePart> buildTable(const TableGeometry& table);
+
+// The look of each part: the table, room and floor textures under content/textures.
+Material tableMaterial(TablePartKind kind);
+
+}  // namespace Baizora::render

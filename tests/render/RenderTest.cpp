@@ -1,0 +1,215 @@
+// Frames drawn offscreen by real Mesa and read back.
+#include <SDL.h>
+
+#include "render/RenderRig.h"
+
+namespace Baizora::test {
+namespace {
+
+using render::Image;
+using render::RenderScene;
+
+int sumDiff(const Image& a, const Image& b, glm::ivec2 centre, int half) {
+    int total = 0;
+    for (int y = centre.y - half; y <= centre.y + half; ++y)
+        for (int x = centre.x - half; x <= centre.x + half; ++x)
+            total += std::abs(brightness(a.pixel(x, y)) - brightness(b.pixel(x, y)));
+    return total;
+}
+
+class RenderTest : public ::testing::Test {
+protected:
+    RenderRig rig;
+    void SetUp() override { ASSERT_TRUE(rig.ready()); }
+};
+
+TEST_F(RenderTest, BallsClothAndLineShowTheirColours) {
+    RenderScene scene = rig.tableScene();
+    render::LineStrip line;
+    line.points = {{-6.0f, 0.6f, -6.0f}, {6.0f, 0.6f, -6.0f}};
+    line.startWidth = line.endWidth = 0.4f;
+    line.startColour = line.endColour = {1.0f, 0.0f, 1.0f, 1.0f};
+    scene.lines.push_back(line);
+    const Image frame = rig.draw(scene);
+
+    const glm::u8vec4 cue =
+        frame.pixel(RenderRig::project(scene, rig.cueBall).x, RenderRig::project(scene, rig.cueBall).y);
+    EXPECT_GT(cue.r, 190);
+    EXPECT_GT(cue.g, 190);
+    EXPECT_GT(cue.b, 180);
+
+    // The red ball's upper side, off its highlight.
+    const glm::ivec2 redAt = RenderRig::project(scene, rig.redBall + glm::vec3(0.2f, 0.0f, 0.2f));
+    const glm::u8vec4 red = frame.pixel(redAt.x, redAt.y);
+    EXPECT_GT(red.r, 120);
+    EXPECT_LT(red.g, red.r / 2);
+    EXPECT_LT(red.b, red.r / 2);
+
+    const glm::ivec2 lineAt = RenderRig::project(scene, {0.0f, 0.6f, -6.0f});
+    const glm::u8vec4 magenta = frame.pixel(lineAt.x, lineAt.y);
+    EXPECT_GT(magenta.r, 200);
+    EXPECT_GT(magenta.b, 200);
+    EXPECT_LT(magenta.g, 60);
+
+    const glm::ivec2 clothAt = RenderRig::project(scene, {4.0f, 0.0f, 6.0f});
+    const glm::u8vec4 cloth = frame.pixel(clothAt.x, clothAt.y);
+    EXPECT_GT(cloth.g, cloth.r + 30);
+    EXPECT_GT(cloth.g, cloth.b);
+}
+
+TEST_F(RenderTest, BallsCastSoftShadowsAwayFromTheLamp) {
+    RenderScene scene = rig.tableScene();
+    // A low lamp to the ball's left throws a long shadow to its right.
+    scene.lights.keyPosition = rig.redBall + glm::vec3(-12.0f, 7.0f, 0.0f);
+    for (int quality : {1, 2}) {
+        scene.settings.shadowQuality = quality;
+        const Image frame = rig.draw(scene);
+        const glm::vec3 foot = rig.redBall * glm::vec3(1, 0, 1);
+        const glm::ivec2 shaded = RenderRig::project(scene, foot + glm::vec3(0.9f, 0.0f, 0.0f));
+        const glm::ivec2 lit = RenderRig::project(scene, foot + glm::vec3(-0.9f, 0.0f, 0.0f));
+        EXPECT_LT(brightness(frame.pixel(shaded.x, shaded.y)) * 10, brightness(frame.pixel(lit.x, lit.y)) * 7)
+            << "quality " << quality;
+        EXPECT_EQ(rig.renderer->lastFrame().shadowsDrawn, 2);
+    }
+}
+
+TEST_F(RenderTest, BloomBrightensAroundBrightThingsOnly) {
+    RenderScene scene = rig.tableScene();
+    scene.settings.bloom = false;
+    const Image plain = rig.draw(scene);
+    scene.settings.bloom = true;
+    const Image bloomed = rig.draw(scene);
+    // Just outside the white ball: glow. Open cloth, far from anything bright: next to none.
+    const glm::ivec2 ball = RenderRig::project(scene, rig.cueBall);
+    const glm::ivec2 rim = RenderRig::project(scene, rig.cueBall + glm::vec3(0.0f, 0.0f, 0.85f));
+    EXPECT_GT(brightness(bloomed.pixel(rim.x, rim.y)), brightness(plain.pixel(rim.x, rim.y)) + 6);
+    EXPECT_GT(sumDiff(plain, bloomed, ball, 10), 0);
+    const glm::ivec2 cloth = RenderRig::project(scene, {4.0f, 0.0f, -8.0f});
+    EXPECT_LT(sumDiff(plain, bloomed, cloth, 2), 25 * 8);
+}
+
+TEST_F(RenderTest, FogChangesDistantThingsMoreThanNearOnes) {
+    RenderScene scene = rig.tableScene();
+    scene.camera = render::TableStage::camera({-40.0f, 14.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 50.0f, {640, 360});
+    scene.settings.fog = false;
+    const Image clear = rig.draw(scene);
+    scene.settings.fog = true;
+    scene.settings.fogDensity = 0.012f;
+    const Image foggy = rig.draw(scene);
+    const glm::ivec2 near = RenderRig::project(scene, {-20.0f, 0.0f, 0.0f});
+    const glm::ivec2 far = RenderRig::project(scene, {110.0f, 10.0f, 0.0f});  // the far wall
+    const int nearDiff = sumDiff(clear, foggy, near, 2), farDiff = sumDiff(clear, foggy, far, 2);
+    EXPECT_GT(farDiff, 25 * 30);
+    EXPECT_GT(farDiff, 3 * nearDiff);
+}
+
+TEST_F(RenderTest, CachedStillLayerGivesTheFullRedrawsImage) {
+    for (int quality : {0, 1, 2}) {
+        SCOPED_TRACE(quality);
+        RenderScene scene = rig.tableScene();
+        scene.settings = render::RenderSettings::forQuality(quality);
+        rig.renderer->setStaticCacheEnabled(false);
+        const Image full = rig.draw(scene);
+        rig.renderer->setStaticCacheEnabled(true);
+        rig.draw(scene);
+        EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
+        scene.meshes.back().model[3].x += 1.0f;  // a ball moves: the still layer stays
+        rig.draw(scene);
+        scene.meshes.back().model[3].x -= 1.0f;
+        const Image cached = rig.draw(scene);
+        EXPECT_FALSE(rig.renderer->lastFrame().staticLayerRedrawn);
+        EXPECT_EQ(cached.rgba, full.rgba);
+        scene.camera.view[3].x += 0.5f;  // the camera moves: redrawn
+        rig.draw(scene);
+        EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
+    }
+}
+
+TEST_F(RenderTest, ScreenPicturesShowAsTheyAreAtHalfGreyAndTextIsDrawn) {
+    writeTexture(rig.dir() / "hud/panel.png", 8, 8, [](int, int) { return glm::vec3(200.0f, 40.0f, 40.0f); });
+    RenderScene scene = rig.tableScene();
+    scene.quads.push_back({"hud/panel", glm::vec4(0.5f), {20.0f, 20.0f, 100.0f, 40.0f}});
+    scene.quads.push_back({"hud/panel", glm::vec4(0.25f, 0.5f, 0.5f, 0.5f), {20.0f, 100.0f, 100.0f, 40.0f}});
+    scene.texts.push_back(
+        {"WWW", {400.0f, 250.0f}, 60.0f, {1.0f, 1.0f, 0.0f, 1.0f}, render::TextAlign::Centre});
+    const Image frame = rig.draw(scene);
+    const glm::u8vec4 asIs = frame.pixel(70, 40);
+    EXPECT_NEAR(asIs.r, 200, 3);
+    EXPECT_NEAR(asIs.g, 40, 3);
+    const glm::u8vec4 halfRed = frame.pixel(70, 120);
+    EXPECT_NEAR(halfRed.r, 100, 3);
+    // Yellow glyph pixels around the centred text, none beyond its width.
+    int yellow = 0, strayLeft = 0;
+    for (int y = 250; y < 300; ++y) {
+        for (int x = 300; x < 500; ++x) {
+            const glm::u8vec4 p = frame.pixel(x, y);
+            if (p.r > 220 && p.g > 220 && p.b < 80) ++yellow;
+        }
+        for (int x = 250; x < 320; ++x) {
+            const glm::u8vec4 p = frame.pixel(x, y);
+            if (p.r > 220 && p.g > 220 && p.b < 80) ++strayLeft;
+        }
+    }
+    EXPECT_GT(yellow, 300);
+    EXPECT_EQ(strayLeft, 0);
+}
+
+TEST(RenderContentTest, MissingTexturesAreReportedOnceByNameAndDrawnPlain) {
+    RenderRig rig({320, 180}, false);
+    ASSERT_TRUE(rig.ready());
+    const RenderScene scene = rig.tableScene();
+    rig.draw(scene);
+    rig.draw(scene);
+    int cloth = 0;
+    for (const std::string& r : rig.reports)
+        if (r.find("\"table/cloth\"") != std::string::npos) {
+            ++cloth;
+            EXPECT_NE(r.find((rig.dir() / "table/cloth.png").string()), std::string::npos) << r;
+        }
+    EXPECT_EQ(cloth, 1);
+}
+
+TEST(WindowTest, EventsArriveInPixelsFromTheBottomLeft) {
+    RenderRig rig({400, 200});
+    ASSERT_TRUE(rig.ready());
+    rig.window->pollEvents();
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.x = 0.25f;
+    finger.tfinger.y = 0.25f;
+    finger.tfinger.fingerId = 7;
+    SDL_PushEvent(&finger);
+    SDL_Event click{};
+    click.type = SDL_MOUSEBUTTONDOWN;
+    click.button.button = SDL_BUTTON_LEFT;
+    click.button.x = 100;
+    click.button.y = 50;
+    SDL_PushEvent(&click);
+    const auto events = rig.window->pollEvents();
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].kind, PlatformEvent::Kind::FingerDown);
+    EXPECT_EQ(events[0].fingerId, 7);
+    EXPECT_FLOAT_EQ(events[0].position.x, 100.0f);
+    EXPECT_FLOAT_EQ(events[0].position.y, 150.0f);
+    EXPECT_EQ(events[1].kind, PlatformEvent::Kind::MouseDown);
+    EXPECT_EQ(events[1].button, 1);
+    EXPECT_FLOAT_EQ(events[1].position.y, 150.0f);
+}
+
+TEST(WindowTest, NoDisplayIsAnErrorCarryingSdlsReason) {
+    const char* display = std::getenv("DISPLAY");
+    const std::string saved = display ? display : "";
+    unsetenv("DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    auto opened = SdlWindow::open({});
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    if (!saved.empty()) setenv("DISPLAY", saved.c_str(), 1);
+    ASSERT_TRUE(std::holds_alternative<WindowError>(opened));
+    const std::string message = std::get<WindowError>(opened).message();
+    EXPECT_EQ(message.rfind("baizora: cannot open a window (", 0), 0u) << message;
+    EXPECT_NE(message.find("); use --headless"), std::string::npos) << message;
+    EXPECT_GT(std::get<WindowError>(opened).reason.size(), 3u);
+}
+
+}  // namespace
+}  // namespace Baizora::test
