@@ -57,8 +57,9 @@ TEST(SimShot, BadScenariosExitWithCodeTwoAndAOneLineMessage) {
         {R"({"aim": [1, 0], "power": "hard"})", "\"power\""},
         {R"({"aim": [1, 0], "power": 1)", "broken JSON"},
         // Past what the physics holds: a float-to-int overflow at 5e8, balls through the bed at 50.
-        {R"({"aim": [1, 0], "power": 50})", "\"power\" must be a number from 0 to 1.5"},
-        {R"({"aim": [1, 0], "power": 1e38})", "\"power\" must be a number from 0 to 1.5"},
+        {R"({"aim": [1, 0], "power": 50})", "\"power\" must be a number from 0 to 1"},
+        {R"({"aim": [1, 0], "power": 1.01})", "\"power\" must be a number from 0 to 1"},
+        {R"({"aim": [1, 0], "power": 1e38})", "\"power\" must be a number from 0 to 1"},
         {R"({"aim": [1, 0], "power": 1, "place": {"WhiteBall": [1000, 1000]}})",
          "\"WhiteBall\" at (1000, 1000) is off the bed (x from -21.72 to 21.72, z from -10.61 to 10.61)"},
         {R"({"aim": [1, 0], "power": 1, "place": {"WhiteBall": [21.8, 0]}})", "is off the bed"},

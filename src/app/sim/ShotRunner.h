@@ -14,10 +14,10 @@ namespace Baizora {
 
 struct ShotScenario {
     // What a scenario may ask for, checked before anything is built.
-    // 1.5 times full power: 150 units/s (8.6 m/s), a hard break. A thousand shots at this power in
-    // random directions from all over the table left no ball off the cloth; at twice full power a
-    // few in a thousand jump a cushion or fall through a pocket's floor.
-    static constexpr double kMaxPower = 1.5;
+    // The cue's full power: 100 units/s (5.7 m/s). 600 shots at it in random directions from all over
+    // the table left no ball off the cloth; at 1.5 and 2 times it about one shot in 300 loses a ball
+    // over or through a cushion, so a scenario may not ask for more than the game's own cue gives.
+    static constexpr double kMaxPower = 1.0;
     // A shot from full power comes to rest within about 30 s; beyond this a run is a mistake.
     static constexpr double kMaxSeconds = 300.0;
     // Samples per ball of a trace, maxSeconds / trace: bounds the output to a few MB.
