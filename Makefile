@@ -1,5 +1,5 @@
 # Thin driver over the CMake presets; see README.md.
-.PHONY: deps build play test sanitize bench soak format clean icons
+.PHONY: deps build play test sanitize fuzz bench soak format clean icons
 
 deps:
 	@scripts/install-deps
@@ -19,6 +19,13 @@ sanitize: deps
 	@cmake --build --preset sanitize
 	@ctest --preset sanitize
 
+# libFuzzer targets built with clang (build-fuzz/), each run for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@scripts/fuzz $(FUZZ_SECONDS)
+
 bench: build
 	@build/bin/baizora-bench
 
@@ -33,7 +40,7 @@ format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-sanitize
+	@rm -rf build build-sanitize build-fuzz
 
 icons: build
 	@build/bin/baizora-make-icons /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf content/textures/GUI
