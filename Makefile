@@ -29,12 +29,11 @@ fuzz: deps
 bench: build
 	@build/bin/baizora-bench
 
-# Many more whole games than the tests play; every one must finish with no ball off the table.
+# Many more whole games than the tests play, over every core; every one must finish with no ball
+# off the table. COUNT games of each kind.
+COUNT ?= 200
 soak: build
-	@for game in 8ball 9ball; do \
-	  build/bin/baizora-sim games --game $$game --count 200 --seed 1 > build/soak-$$game.jsonl; status=$$?; \
-	  tail -n 1 build/soak-$$game.jsonl; [ $$status -eq 0 ] || exit $$status; \
-	done
+	@scripts/soak $(COUNT)
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
