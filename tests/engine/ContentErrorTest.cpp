@@ -49,6 +49,9 @@ TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
         {R"({"objects": [{"template": "Missing"}]})", R"(scenes/1.json: -: template: no template "Missing")"},
         {R"({"objects": [{"template": "Loop"}]})",
          R"(templates/Loop.json: Loop/Again: template: template "Loop" contains itself)"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "radius": 1e400}]}]})",
+         "scenes/1.json: -: -: broken JSON: [json.exception.out_of_range.406] number overflow parsing "
+         "'1e400'"},
         {R"({"objects": [{"template": "Broken"}]})", nullptr},  // broken JSON: checked by prefix below
         {R"({"objects": [{"name": "B"}, )", nullptr},
     };
@@ -73,19 +76,26 @@ TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
     }
 }
 
-TEST(ContentErrors, GameExitsNonZeroWithTheMessage) {
-    TempDir dir;
-    dir.write("content/scenes/0.json",
-              R"({"objects": [{"name": "Menu", "components": [{"type": "Nope"}]}]})");
-    const std::string cmd = "BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() +
-                            " BAIZORA_CONTENT_DIR=" + (dir / "content").string() + " " + BAIZORA_GAME_BINARY +
-                            " --seconds 1 2>" + (dir / "err.txt").string();
-    const int status = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 0);
-    EXPECT_NE(
-        TempDir::read(dir / "err.txt").find("scenes/0.json: Menu: components[0]: unknown component \"Nope\""),
-        std::string::npos);
+TEST(ContentErrors, GameExitsWithCodeOneAndTheMessageNeverACrash) {
+    const Case cases[] = {
+        {R"({"objects": [{"name": "Menu", "components": [{"type": "Nope"}]}]})",
+         R"(scenes/0.json: Menu: components[0]: unknown component "Nope")"},
+        {R"({"objects": [{"name": "Menu", "position": [0, 1e400, 0]}]})",
+         "scenes/0.json: -: -: broken JSON: [json.exception.out_of_range.406] number overflow parsing "
+         "'1e400'"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        dir.write("content/scenes/0.json", c.scene);
+        const std::string cmd = "BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() +
+                                " BAIZORA_CONTENT_DIR=" + (dir / "content").string() + " " +
+                                BAIZORA_GAME_BINARY + " --seconds 1 >/dev/null 2>" +
+                                (dir / "err.txt").string();
+        const int status = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(status)) << c.message;
+        EXPECT_EQ(WEXITSTATUS(status), 1) << c.message;
+        EXPECT_EQ(TempDir::read(dir / "err.txt"), std::string(c.message) + "\n");
+    }
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ std::variant<const json*, ContentError> ContentLoader::document(const fs::path& 
     json doc;
     try {
         doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // out_of_range too: a number beyond a double, such as 1e400
         return ContentError{shown, "-", "-", std::string("broken JSON: ") + e.what()};
     }
     return &m_cache.emplace(key, std::move(doc)).first->second;
