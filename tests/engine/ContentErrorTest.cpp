@@ -47,6 +47,8 @@ TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
         {R"({"objects": [{"name": "B", "colour": "red"}]})",
          "scenes/1.json: B: colour: no such property of an object"},
         {R"({"objects": [{"template": "Missing"}]})", R"(scenes/1.json: -: template: no template "Missing")"},
+        {R"({"objects": [{"template": "LongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLong"}]})",
+         R"x(scenes/1.json: -: template: no template "LongLongLongLongLongLongLongLongLongLongLongLongLongLongLong... (264 bytes)")x"},
         {R"({"objects": [{"template": "Loop"}]})",
          R"(templates/Loop.json: Loop/Again: template: template "Loop" contains itself)"},
         {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "radius": 1e400}]}]})",
@@ -83,6 +85,8 @@ TEST(ContentErrors, GameExitsWithCodeOneAndTheMessageNeverACrash) {
         {R"({"objects": [{"name": "Menu", "position": [0, 1e400, 0]}]})",
          "scenes/0.json: -: -: broken JSON: [json.exception.out_of_range.406] number overflow parsing "
          "'1e400'"},
+        {R"({"objects": [{"template": "LongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLongLong"}]})",
+         R"x(scenes/0.json: -: template: no template "LongLongLongLongLongLongLongLongLongLongLongLongLongLongLong... (264 bytes)")x"},
     };
     for (const Case& c : cases) {
         TempDir dir;

@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/Excerpt.h"
 #include "host/Fields.h"
 #include "host/World.h"
 
@@ -300,11 +301,14 @@ std::optional<ContentError> ContentLoader::buildInstance(Build& b, const json& d
         return ContentError{b.file, path, "template", "expected a template name"};
     const std::string name = desc["template"].get<std::string>();
     if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
-        return ContentError{b.file, path, "template", "\"" + name + "\" is not a template name"};
+        return ContentError{b.file, path, "template", "\"" + excerpt(name) + "\" is not a template name"};
     if (std::find(m_instantiating.begin(), m_instantiating.end(), name) != m_instantiating.end())
         return ContentError{b.file, path, "template", "template \"" + name + "\" contains itself"};
     const fs::path file = m_dir / "templates" / (name + ".json");
-    if (!fs::exists(file)) return ContentError{b.file, path, "template", "no template \"" + name + "\""};
+    // No file system error escapes: a name too long for a file name is simply no template.
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return ContentError{b.file, path, "template", "no template \"" + excerpt(name) + "\""};
     auto doc = document(file);
     if (auto* err = std::get_if<ContentError>(&doc)) return *err;
 
