@@ -22,11 +22,26 @@ public:
 };
 
 struct Case {
-    const char* scene;
+    std::string scene;
     const char* message;
 };
 
+// A scene of one object with `levels` of children below it, each named A.
+std::string nested(int levels) {
+    std::string scene = R"({"objects": [)";
+    for (int i = 0; i <= levels; ++i) scene += R"({"name": "A", "children": [)";
+    for (int i = 0; i <= levels; ++i) scene += "]}";
+    return scene + "]}";
+}
+
+std::string deepPath(const char* file) {
+    std::string path = "A";
+    for (int i = 1; i < 32; ++i) path += "/A";
+    return std::string(file) + ": " + path + ": children: objects nested deeper than 32 levels";
+}
+
 TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
+    const std::string tooDeep = deepPath("scenes/1.json");
     const Case cases[] = {
         {R"({"objects": [{"name": "B", "components": [{"type": "Nope"}]}]})",
          R"(scenes/1.json: B: components[0]: unknown component "Nope")"},
@@ -54,6 +69,8 @@ TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
         {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "radius": 1e400}]}]})",
          "scenes/1.json: -: -: broken JSON: [json.exception.out_of_range.406] number overflow parsing "
          "'1e400'"},
+        {nested(32), tooDeep.c_str()},
+        {nested(50000), tooDeep.c_str()},
         {R"({"objects": [{"template": "Broken"}]})", nullptr},  // broken JSON: checked by prefix below
         {R"({"objects": [{"name": "B"}, )", nullptr},
     };
@@ -78,8 +95,17 @@ TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
     }
 }
 
+TEST(ContentErrors, NestingUpToTheLimitLoads) {
+    TestEngine t;
+    t.dir.write("content/scenes/1.json", nested(31));
+    EXPECT_FALSE(t->loadSceneNow(1));
+    EXPECT_EQ(t->store().objects().size(), 32u);
+}
+
 TEST(ContentErrors, GameExitsWithCodeOneAndTheMessageNeverACrash) {
+    const std::string tooDeep = deepPath("scenes/0.json");
     const Case cases[] = {
+        {nested(50000), tooDeep.c_str()},
         {R"({"objects": [{"name": "Menu", "components": [{"type": "Nope"}]}]})",
          R"(scenes/0.json: Menu: components[0]: unknown component "Nope")"},
         {R"({"objects": [{"name": "Menu", "position": [0, 1e400, 0]}]})",

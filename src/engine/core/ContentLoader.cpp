@@ -218,6 +218,13 @@ std::variant<const json*, ContentError> ContentLoader::document(const fs::path& 
 std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& desc, Transform* parent,
                                                        const std::string& parentPath,
                                                        std::shared_ptr<GameObject>& out) {
+    // Far deeper than any table needs, and far from what the stack holds.
+    constexpr int kMaxDepth = 32;
+    int depth = 0;
+    for (const Transform* t = parent; t; t = t->parent()) ++depth;
+    if (depth >= kMaxDepth)
+        return ContentError{b.file, parentPath, "children",
+                            "objects nested deeper than " + std::to_string(kMaxDepth) + " levels"};
     if (!desc.is_object())
         return ContentError{b.file, parentPath.empty() ? "-" : parentPath, "-",
                             "expected an object, found " + describe(desc)};
