@@ -14,7 +14,9 @@ public:
     float radius = 0.5f;
     int ballType = 0;
     Ref<Ball> target;
+    std::uint32_t mask = 0;
     void visitFields(FieldVisitor& v) override {
+        v.field("mask", mask);
         v.field("radius", radius, Bounds::above(0.0));
         v.field("ballType", ballType, Bounds{0, 3});
         v.field("target", target);
@@ -59,6 +61,14 @@ TEST(ContentErrors, EachBrokenFileNamesFileObjectFieldAndProblem) {
          R"(scenes/1.json: B: Ball.target: "C" has no component of the needed type)"},
         {R"({"objects": [{"name": "B", "position": [1, 2]}]})",
          "scenes/1.json: B: position: expected an array of 3 numbers"},
+        {R"({"objects": [{"name": "B", "layer": 4294967306}]})",
+         "scenes/1.json: B: layer: expected a whole number from 0 to 31"},
+        {R"({"objects": [{"name": "B", "layer": 18446744073709551615}]})",
+         "scenes/1.json: B: layer: expected a whole number from 0 to 31"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "ballType": 4294967298}]}]})",
+         "scenes/1.json: B: Ball.ballType: 4.29497e+09 is out of range (0 to 3)"},
+        {R"({"objects": [{"name": "B", "components": [{"type": "Ball", "mask": 18446744073709551615}]}]})",
+         "scenes/1.json: B: Ball.mask: 1.84467e+19 is out of range (a whole number of 32 bits)"},
         {R"({"objects": [{"name": "B", "colour": "red"}]})",
          "scenes/1.json: B: colour: no such property of an object"},
         {R"({"objects": [{"template": "Missing"}]})", R"(scenes/1.json: -: template: no template "Missing")"},

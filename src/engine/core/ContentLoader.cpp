@@ -70,9 +70,12 @@ public:
     void field(std::string_view name, int& value, Bounds bounds) override {
         if (const json* v = take(name)) {
             if (!v->is_number_integer()) return fail(name, "expected a whole number, found " + describe(*v));
-            const long long n = v->get<long long>();
-            if (!within(name, static_cast<double>(n), bounds)) return;
-            value = static_cast<int>(n);
+            // As a double, so that no integer wraps on the way: 2^64 - 1 is not -1.
+            const double n = v->get<double>();
+            if (!within(name, n, bounds)) return;
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+                return fail(name, numberText(n) + " is out of range (a whole number of 32 bits)");
+            value = static_cast<int>(v->get<long long>());
         }
     }
     void field(std::string_view name, float& value, Bounds bounds) override {
@@ -253,7 +256,8 @@ std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& des
         object->m_activeSelf = a->get<bool>();
     }
     if (auto l = desc.find("layer"); l != desc.end()) {
-        if (!l->is_number_integer() || l->get<int>() < 0 || l->get<int>() > 31)
+        // Compared as a double: get<int>() would wrap 4294967306 to 10.
+        if (!l->is_number_integer() || l->get<double>() < 0 || l->get<double>() > 31)
             return ContentError{b.file, path, "layer", "expected a whole number from 0 to 31"};
         object->setLayer(l->get<int>());
     }
