@@ -1,6 +1,7 @@
 #include "engine/core/ContentLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -82,7 +83,7 @@ public:
         if (const json* v = take(name)) {
             if (!v->is_number()) return fail(name, "expected a number, found " + describe(*v));
             const double d = v->get<double>();
-            if (!within(name, d, bounds)) return;
+            if (!within(name, d, bounds) || !fitsFloat(name, d)) return;
             value = static_cast<float>(d);
         }
     }
@@ -158,6 +159,12 @@ private:
         fail(name, numberText(v) + " is out of range (" + range + ")");
         return false;
     }
+    // A double beyond float range would silently become infinity.
+    bool fitsFloat(std::string_view name, double v) {
+        if (std::abs(v) <= std::numeric_limits<float>::max()) return true;
+        fail(name, numberText(v) + " is out of range (beyond a float)");
+        return false;
+    }
     void vector(std::string_view name, float* out, int n, Bounds bounds) {
         const json* v = take(name);
         if (!v) return;
@@ -169,7 +176,7 @@ private:
             if (!(*v)[static_cast<std::size_t>(i)].is_number())
                 return fail(name, "expected an array of " + std::to_string(n) + " numbers");
             const double d = (*v)[static_cast<std::size_t>(i)].get<double>();
-            if (!within(name, d, bounds)) return;
+            if (!within(name, d, bounds) || !fitsFloat(name, d)) return;
             tmp[i] = static_cast<float>(d);
         }
         std::copy(tmp, tmp + n, out);
@@ -186,8 +193,10 @@ private:
 std::optional<glm::vec3> readVec3(const json& desc, const char* key, bool& bad) {
     auto it = desc.find(key);
     if (it == desc.end()) return std::nullopt;
-    if (!it->is_array() || it->size() != 3 ||
-        !std::all_of(it->begin(), it->end(), [](const json& x) { return x.is_number(); })) {
+    auto isFloat = [](const json& x) {
+        return x.is_number() && std::abs(x.get<double>()) <= std::numeric_limits<float>::max();
+    };
+    if (!it->is_array() || it->size() != 3 || !std::all_of(it->begin(), it->end(), isFloat)) {
         bad = true;
         return std::nullopt;
     }
