@@ -1,5 +1,5 @@
 # Thin driver over the CMake presets; see README.md.
-.PHONY: deps build play test sanitize bench soak format clean icons textures sounds music
+.PHONY: deps build play test sanitize fuzz bench soak format clean icons textures sounds music
 
 deps:
 	@scripts/install-deps
@@ -19,21 +19,27 @@ sanitize: deps
 	@cmake --build --preset sanitize
 	@ctest --preset sanitize
 
+# libFuzzer targets built with clang (build-fuzz/), each run for FUZZ_SECONDS.
+FUZZ_SECONDS ?= 60
+fuzz: deps
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@scripts/fuzz $(FUZZ_SECONDS)
+
 bench: build
 	@build/bin/baizora-bench
 
-# Many more whole games than the tests play; every one must finish with no ball off the table.
+# Many more whole games than the tests play, over every core; every one must finish with no ball
+# off the table. COUNT games of each kind.
+COUNT ?= 200
 soak: build
-	@for game in 8ball 9ball; do \
-	  build/bin/baizora-sim games --game $$game --count 200 --seed 1 > build/soak-$$game.jsonl; status=$$?; \
-	  tail -n 1 build/soak-$$game.jsonl; [ $$status -eq 0 ] || exit $$status; \
-	done
+	@scripts/soak $(COUNT)
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-sanitize
+	@rm -rf build build-sanitize build-fuzz
 
 icons: build
 	@build/bin/baizora-make-icons /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf content/textures/GUI

@@ -6,13 +6,12 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 
 #include "app/sim/GameRunner.h"
 #include "app/sim/ShotRunner.h"
+#include "engine/platform/SmallFile.h"
 
 namespace {
 
@@ -100,14 +99,13 @@ int games(int argc, char** argv) {
 }
 
 int shot(const char* file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "baizora-sim: cannot read %s\n", file);
+    constexpr std::size_t kMaxScenarioBytes = 1024 * 1024;  // a scenario is a few hundred bytes
+    auto text = Baizora::readSmallFile(file, kMaxScenarioBytes);
+    if (auto* err = std::get_if<Baizora::SmallFileError>(&text)) {
+        std::fprintf(stderr, "baizora-sim: %s: %s\n", file, err->what.c_str());
         return 2;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = Baizora::ShotScenario::parse(text.str());
+    auto parsed = Baizora::ShotScenario::parse(std::get<std::string>(text));
     if (auto* err = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "baizora-sim: %s: %s\n", file, err->c_str());
         return 2;

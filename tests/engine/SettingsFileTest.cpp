@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+
 #include "engine/platform/SettingsFile.h"
 #include "support/TempDir.h"
 
@@ -47,6 +49,66 @@ TEST(SettingsFile, DamagedFileIsReportedOnceReadAsEmptyAndKeptUntilASet) {
         SettingsFile after(file, log);
         EXPECT_EQ(after.getInt("Enemy"), 2);
     }
+}
+
+TEST(SettingsFile, OnlyASmallRegularFileIsReadAndTheRestIsReportedOnce) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path& file);
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a FIFO, which must not block the reader",
+         [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"a link to an endless device",
+         [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "not a regular file"},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); },
+         "is a folder"},
+        {"a file past the size limit",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f) << "{\"GameType\": 1" << std::string(SettingsFile::kMaxBytes, ' ') << "}";
+         },
+         "is larger than 64 KiB"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        Log log;
+        log.setEcho(false);
+        const auto file = dir / "settings.json";
+        c.make(file);
+        SettingsFile s(file, log);
+        ASSERT_EQ(log.lines().size(), 1u) << c.what;
+        EXPECT_NE(log.lines()[0].find(c.logged), std::string::npos) << log.lines()[0];
+        EXPECT_FALSE(s.has("GameType")) << c.what;
+    }
+}
+
+TEST(SettingsFile, ValuesTheStoreCannotHoldAreDroppedWithOneLineAndNeverWrapped) {
+    TempDir dir;
+    Log log;
+    log.setEcho(false);
+    const auto file = dir.write("settings.json", R"({"big": 1e39, "wrap": 18446744073709551615,
+        "below": -2147483649, "name": "text", "top": 2147483647, "bottom": -2147483648,
+        "tiny": 1e-39, "half": 0.5})");
+    SettingsFile s(file, log);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("dropped \"below\" and 3 more"), std::string::npos) << log.lines()[0];
+    for (const char* gone : {"big", "wrap", "below", "name"}) EXPECT_FALSE(s.has(gone)) << gone;
+    EXPECT_EQ(s.getInt("top"), 2147483647);
+    EXPECT_EQ(s.getInt("bottom"), -2147483648);
+    EXPECT_FLOAT_EQ(s.getFloat("half"), 0.5f);
+    EXPECT_TRUE(s.has("tiny"));  // rounds toward zero, within float range
+
+    s.setFloat("volume", std::numeric_limits<float>::infinity());  // JSON cannot hold it: refused
+    EXPECT_FALSE(s.has("volume"));
+    s.setInt("GameType", 2);
+    SettingsFile again(file, log);
+    EXPECT_EQ(again.getInt("top"), 2147483647);
+    EXPECT_FLOAT_EQ(again.getFloat("half"), 0.5f);
+    EXPECT_EQ(again.getInt("GameType"), 2);
+    EXPECT_EQ(TempDir::read(file).find("null"), std::string::npos);
 }
 
 TEST(SettingsFile, UnwritableFolderKeepsValuesInMemory) {

@@ -1,10 +1,13 @@
 #include "app/sim/ShotRunner.h"
 
 #include <unistd.h>
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <sstream>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Excerpt.h"
 #include "game/GameComponents.h"
 #include "game/hub/BaseGameManager.h"
 #include "game/table/PoolBall.h"
@@ -19,11 +22,19 @@ using nlohmann::json;
 namespace {
 
 constexpr float kRestSpeed = 0.01f;  // units/s: the shot is over once every ball is slower
+constexpr float kOverlap = 1e-3f;    // units: racked balls touch; placed ones may not sink into another
 
-bool readVec2(const json& v, glm::vec2& out) {
+// Reads [a, b] in double: large finite values are still told apart from zero and from each other.
+bool readPair(const json& v, glm::dvec2& out) {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) return false;
-    out = {v[0].get<float>(), v[1].get<float>()};
+    out = {v[0].get<double>(), v[1].get<double>()};
     return std::isfinite(out.x) && std::isfinite(out.y);
+}
+
+std::string number(double v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
 }
 
 // Notes the contacts of one ball and the pockets it drops into, for the shot's report.
@@ -71,13 +82,16 @@ std::variant<ShotScenario, std::string> ShotScenario::parse(const std::string& t
             if (!v.is_string()) return std::string("\"table\" must be \"8Ball\" or \"9Ball\"");
             s.table = v.get<std::string>();
             if (s.table != "8Ball" && s.table != "9Ball")
-                return "unknown table \"" + s.table + "\" (8Ball or 9Ball)";
+                return "unknown table \"" + excerpt(s.table) + "\" (8Ball or 9Ball)";
         } else if (key == "place") {
             if (!v.is_object()) return std::string("\"place\" must map ball names to [x, z]");
             for (auto& [name, p] : v.items()) {
-                glm::vec2 xz;
-                if (!readVec2(p, xz)) return "\"place\": \"" + name + "\" must be [x, z] numbers";
-                s.place[name] = xz;
+                glm::dvec2 xz;
+                if (!readPair(p, xz)) return "\"place\": \"" + excerpt(name) + "\" must be [x, z] numbers";
+                if (std::abs(xz.x) > kMaxCoordinate || std::abs(xz.y) > kMaxCoordinate)
+                    return "\"place\": \"" + excerpt(name) + "\" at (" + number(xz.x) + ", " + number(xz.y) +
+                           ") is off the table";
+                s.place[name] = glm::vec2(xz);
             }
         } else if (key == "remove") {
             if (!v.is_array()) return std::string("\"remove\" must be a list of ball names");
@@ -86,26 +100,34 @@ std::variant<ShotScenario, std::string> ShotScenario::parse(const std::string& t
                 s.remove.push_back(n.get<std::string>());
             }
         } else if (key == "aim") {
-            if (!readVec2(v, s.aim)) return std::string("\"aim\" must be [dx, dz] numbers");
-            if (glm::length(s.aim) < 1e-6f) return std::string("\"aim\" must not be zero");
+            glm::dvec2 aim;
+            if (!readPair(v, aim)) return std::string("\"aim\" must be [dx, dz] numbers");
+            // The length of a huge aim overflows even a double; scaling by the larger component first
+            // keeps every finite direction.
+            const double scale = std::max(std::abs(aim.x), std::abs(aim.y));
+            if (!(scale >= 1e-6)) return std::string("\"aim\" must not be zero");
+            s.aim = glm::vec2(glm::normalize(aim / scale));
         } else if (key == "power") {
-            if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
-                return std::string("\"power\" must be a number of at least 0");
+            if (!v.is_number() || !(v.get<double>() >= 0.0 && v.get<double>() <= kMaxPower))
+                return "\"power\" must be a number from 0 to " + number(kMaxPower);
             s.power = v.get<float>();
         } else if (key == "trace") {
-            if (!v.is_number() || !(v.get<double>() > 0))
-                return std::string("\"trace\" must be a positive number");
+            if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() <= kMaxSeconds))
+                return "\"trace\" must be a positive number of seconds, at most " + number(kMaxSeconds);
             s.trace = v.get<float>();
         } else if (key == "maxSeconds") {
-            if (!v.is_number() || !(v.get<double>() > 0))
-                return std::string("\"maxSeconds\" must be a positive number");
+            if (!v.is_number() || !(v.get<double>() > 0 && v.get<double>() <= kMaxSeconds))
+                return "\"maxSeconds\" must be a positive number, at most " + number(kMaxSeconds);
             s.maxSeconds = v.get<float>();
         } else {
-            return "unknown key \"" + key + "\"";
+            return "unknown key \"" + excerpt(key) + "\"";
         }
     }
     if (!doc.contains("aim")) return std::string("\"aim\" is missing");
     if (!doc.contains("power")) return std::string("\"power\" is missing");
+    if (s.trace && s.maxSeconds / *s.trace > kMaxTraceSamples)
+        return "\"trace\" of " + number(*s.trace) + " s over " + number(s.maxSeconds) + " s is more than " +
+               number(kMaxTraceSamples) + " samples a ball; raise \"trace\" or lower \"maxSeconds\"";
     return s;
 }
 
@@ -155,23 +177,15 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
     ShotResult result;
     double fireTime = -1.0;
     auto balls = setup->getComponentsInChildren<PoolBall>();
+    std::vector<PoolBall*> removed;
     auto findBall = [&](const std::string& name) -> PoolBall* {
         for (auto& b : balls)
             if (b && b->gameObject().name() == name) return b.get();
         return nullptr;
     };
-    for (auto& [name, xz] : scenario.place) {
-        PoolBall* b = findBall(name);
-        if (!b) return "no ball \"" + name + "\" on the " + scenario.table + " table";
-        b->transform().setPosition({xz.x, b->transform().position().y, xz.y});
-    }
-    for (auto& name : scenario.remove) {
-        PoolBall* b = findBall(name);
-        if (!b) return "no ball \"" + name + "\" on the " + scenario.table + " table";
-        engine.destroy(b->gameObject());
-    }
-    if (auto bounds = setup->getComponentsInChildren<TableBounds>(); !bounds.empty()) {
-        const TableBounds* table = bounds.front().get();
+    const auto bounds = setup->getComponentsInChildren<TableBounds>();
+    const TableBounds* table = bounds.empty() ? nullptr : bounds.front().get();
+    if (table) {
         result.xMin = table->xMin;
         result.xMax = table->xMax;
         result.zMin = table->zMin;
@@ -179,6 +193,38 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
         result.bedY = table->bedY;
         result.ballRadius = table->ballRadius;
     }
+    for (auto& [name, xz] : scenario.place) {
+        PoolBall* b = findBall(name);
+        if (!b) return "no ball \"" + excerpt(name) + "\" on the " + scenario.table + " table";
+        if (!table) return std::string("the table has no bounds to place balls within");
+        // The whole ball on the bed, inside the cushion noses: anywhere else it falls or sits in a cushion.
+        const float r = table->ballRadius;
+        if (xz.x < table->xMin + r || xz.x > table->xMax - r || xz.y < table->zMin + r ||
+            xz.y > table->zMax - r)
+            return "\"place\": \"" + name + "\" at (" + number(xz.x) + ", " + number(xz.y) +
+                   ") is off the bed (x from " + number(table->xMin + r) + " to " + number(table->xMax - r) +
+                   ", z from " + number(table->zMin + r) + " to " + number(table->zMax - r) + ")";
+        b->transform().setPosition({xz.x, b->transform().position().y, xz.y});
+    }
+    for (auto& name : scenario.remove) {
+        PoolBall* b = findBall(name);
+        if (!b) return "no ball \"" + excerpt(name) + "\" on the " + scenario.table + " table";
+        if (std::find(removed.begin(), removed.end(), b) == removed.end()) removed.push_back(b);
+    }
+    // Two balls in one place would be thrown apart by the solver at any speed it likes.
+    for (auto& [name, xz] : scenario.place) {
+        const PoolBall* placed = findBall(name);
+        if (std::find(removed.begin(), removed.end(), placed) != removed.end()) continue;
+        for (auto& other : balls) {
+            if (!other || other.get() == placed ||
+                std::find(removed.begin(), removed.end(), other.get()) != removed.end())
+                continue;
+            const glm::vec3 a = placed->transform().position(), o = other->transform().position();
+            if (glm::distance(glm::vec2(a.x, a.z), glm::vec2(o.x, o.z)) < 2.0f * table->ballRadius - kOverlap)
+                return "\"place\": \"" + name + "\" overlaps \"" + other->gameObject().name() + "\"";
+        }
+    }
+    for (PoolBall* b : removed) engine.destroy(b->gameObject());
     for (auto& b : balls) {
         auto rec = b->gameObject().addComponent<ShotRecorder>();
         rec->result = &result;

@@ -13,10 +13,22 @@
 namespace Baizora {
 
 struct ShotScenario {
+    // What a scenario may ask for, checked before anything is built.
+    // The cue's full power: 100 units/s (5.7 m/s). 600 shots at it in random directions from all over
+    // the table left no ball off the cloth; at 1.5 and 2 times it about one shot in 300 loses a ball
+    // over or through a cushion, so a scenario may not ask for more than the game's own cue gives.
+    static constexpr double kMaxPower = 1.0;
+    // A shot from full power comes to rest within about 30 s; beyond this a run is a mistake.
+    static constexpr double kMaxSeconds = 300.0;
+    // Samples per ball of a trace, maxSeconds / trace: bounds the output to a few MB.
+    static constexpr double kMaxTraceSamples = 20000.0;
+    // Coordinates beyond this are off any table (the bed is 44.44 x 22.22 units).
+    static constexpr double kMaxCoordinate = 1e6;
+
     std::string table = "8Ball";             // "8Ball" or "9Ball": that game's table and rack
     std::map<std::string, glm::vec2> place;  // table-plane (x, z) positions of named balls
     std::vector<std::string> remove;         // balls taken off the table first
-    glm::vec2 aim{1.0f, 0.0f};               // direction in the table plane, any length
+    glm::vec2 aim{1.0f, 0.0f};               // unit direction in the table plane (any length is read)
     float power = 0.5f;                      // fraction of the cue's full power (impulse 100)
     std::optional<float> trace;              // sampling period of the paths, simulated seconds
     float maxSeconds = 60.0f;
@@ -51,7 +63,8 @@ struct ShotResult {
     const Ball* ball(const std::string& name) const;
 };
 
-// Fires the shot; a scenario naming balls the table lacks comes back as a message.
+// Fires the shot; a scenario naming balls the table lacks, or placing a ball off the bed or on top of
+// another, comes back as a message.
 std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
                                               const std::filesystem::path& contentDir);
 

@@ -1,10 +1,12 @@
 #include "engine/core/ContentLoader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include "engine/core/Excerpt.h"
 #include "host/Fields.h"
 #include "host/World.h"
 
@@ -69,16 +71,19 @@ public:
     void field(std::string_view name, int& value, Bounds bounds) override {
         if (const json* v = take(name)) {
             if (!v->is_number_integer()) return fail(name, "expected a whole number, found " + describe(*v));
-            const long long n = v->get<long long>();
-            if (!within(name, static_cast<double>(n), bounds)) return;
-            value = static_cast<int>(n);
+            // As a double, so that no integer wraps on the way: 2^64 - 1 is not -1.
+            const double n = v->get<double>();
+            if (!within(name, n, bounds)) return;
+            if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
+                return fail(name, numberText(n) + " is out of range (a whole number of 32 bits)");
+            value = static_cast<int>(v->get<long long>());
         }
     }
     void field(std::string_view name, float& value, Bounds bounds) override {
         if (const json* v = take(name)) {
             if (!v->is_number()) return fail(name, "expected a number, found " + describe(*v));
             const double d = v->get<double>();
-            if (!within(name, d, bounds)) return;
+            if (!within(name, d, bounds) || !fitsFloat(name, d)) return;
             value = static_cast<float>(d);
         }
     }
@@ -154,6 +159,12 @@ private:
         fail(name, numberText(v) + " is out of range (" + range + ")");
         return false;
     }
+    // A double beyond float range would silently become infinity.
+    bool fitsFloat(std::string_view name, double v) {
+        if (std::abs(v) <= std::numeric_limits<float>::max()) return true;
+        fail(name, numberText(v) + " is out of range (beyond a float)");
+        return false;
+    }
     void vector(std::string_view name, float* out, int n, Bounds bounds) {
         const json* v = take(name);
         if (!v) return;
@@ -165,7 +176,7 @@ private:
             if (!(*v)[static_cast<std::size_t>(i)].is_number())
                 return fail(name, "expected an array of " + std::to_string(n) + " numbers");
             const double d = (*v)[static_cast<std::size_t>(i)].get<double>();
-            if (!within(name, d, bounds)) return;
+            if (!within(name, d, bounds) || !fitsFloat(name, d)) return;
             tmp[i] = static_cast<float>(d);
         }
         std::copy(tmp, tmp + n, out);
@@ -182,8 +193,10 @@ private:
 std::optional<glm::vec3> readVec3(const json& desc, const char* key, bool& bad) {
     auto it = desc.find(key);
     if (it == desc.end()) return std::nullopt;
-    if (!it->is_array() || it->size() != 3 ||
-        !std::all_of(it->begin(), it->end(), [](const json& x) { return x.is_number(); })) {
+    auto isFloat = [](const json& x) {
+        return x.is_number() && std::abs(x.get<double>()) <= std::numeric_limits<float>::max();
+    };
+    if (!it->is_array() || it->size() != 3 || !std::all_of(it->begin(), it->end(), isFloat)) {
         bad = true;
         return std::nullopt;
     }
@@ -208,7 +221,7 @@ std::variant<const json*, ContentError> ContentLoader::document(const fs::path& 
     json doc;
     try {
         doc = json::parse(text.str());
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {  // out_of_range too: a number beyond a double, such as 1e400
         return ContentError{shown, "-", "-", std::string("broken JSON: ") + e.what()};
     }
     return &m_cache.emplace(key, std::move(doc)).first->second;
@@ -217,6 +230,13 @@ std::variant<const json*, ContentError> ContentLoader::document(const fs::path& 
 std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& desc, Transform* parent,
                                                        const std::string& parentPath,
                                                        std::shared_ptr<GameObject>& out) {
+    // Far deeper than any table needs, and far from what the stack holds.
+    constexpr int kMaxDepth = 32;
+    int depth = 0;
+    for (const Transform* t = parent; t; t = t->parent()) ++depth;
+    if (depth >= kMaxDepth)
+        return ContentError{b.file, parentPath, "children",
+                            "objects nested deeper than " + std::to_string(kMaxDepth) + " levels"};
     if (!desc.is_object())
         return ContentError{b.file, parentPath.empty() ? "-" : parentPath, "-",
                             "expected an object, found " + describe(desc)};
@@ -245,7 +265,8 @@ std::optional<ContentError> ContentLoader::buildObject(Build& b, const json& des
         object->m_activeSelf = a->get<bool>();
     }
     if (auto l = desc.find("layer"); l != desc.end()) {
-        if (!l->is_number_integer() || l->get<int>() < 0 || l->get<int>() > 31)
+        // Compared as a double: get<int>() would wrap 4294967306 to 10.
+        if (!l->is_number_integer() || l->get<double>() < 0 || l->get<double>() > 31)
             return ContentError{b.file, path, "layer", "expected a whole number from 0 to 31"};
         object->setLayer(l->get<int>());
     }
@@ -300,11 +321,14 @@ std::optional<ContentError> ContentLoader::buildInstance(Build& b, const json& d
         return ContentError{b.file, path, "template", "expected a template name"};
     const std::string name = desc["template"].get<std::string>();
     if (name.empty() || name.find("..") != std::string::npos || name.front() == '/')
-        return ContentError{b.file, path, "template", "\"" + name + "\" is not a template name"};
+        return ContentError{b.file, path, "template", "\"" + excerpt(name) + "\" is not a template name"};
     if (std::find(m_instantiating.begin(), m_instantiating.end(), name) != m_instantiating.end())
         return ContentError{b.file, path, "template", "template \"" + name + "\" contains itself"};
     const fs::path file = m_dir / "templates" / (name + ".json");
-    if (!fs::exists(file)) return ContentError{b.file, path, "template", "no template \"" + name + "\""};
+    // No file system error escapes: a name too long for a file name is simply no template.
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        return ContentError{b.file, path, "template", "no template \"" + excerpt(name) + "\""};
     auto doc = document(file);
     if (auto* err = std::get_if<ContentError>(&doc)) return *err;
 

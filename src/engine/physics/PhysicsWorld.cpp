@@ -246,8 +246,10 @@ void PhysicsWorld::physicsStep(float seconds) {
     float fastest = 0.0f;
     for (auto& e : m_entries)
         if (btRigidBody* rb = e->rigid()) fastest = std::max(fastest, rb->getLinearVelocity().length());
-    const int n = std::clamp(static_cast<int>(std::ceil(fastest * seconds / m_settings.maxTravelPerSubstep)),
-                             1, m_settings.maxSubsteps);
+    // Clamped before the conversion: a runaway speed must not overflow the int.
+    const float wanted = std::ceil(fastest * seconds / m_settings.maxTravelPerSubstep);
+    const int n = wanted < static_cast<float>(m_settings.maxSubsteps) ? std::max(1, static_cast<int>(wanted))
+                                                                      : m_settings.maxSubsteps;
     std::vector<Event> begun;
     for (int i = 0; i < n; ++i) {
         for (auto& e : m_entries)

@@ -2,20 +2,50 @@
 
 #include <cerrno>
 #include <climits>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Excerpt.h"
+#include "engine/platform/SmallFile.h"
+
 namespace Baizora {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// The store holds ints and floats only; any other value is dropped rather than wrapped or rounded
+// to infinity, which the next write would lose anyway.
+std::optional<std::variant<int, float>> storable(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) {
+        if (v.get<std::uint64_t>() > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<int>(v.get<std::uint64_t>());
+    }
+    if (v.is_number_integer()) {
+        const std::int64_t n = v.get<std::int64_t>();
+        if (n < INT32_MIN || n > INT32_MAX) return std::nullopt;
+        return static_cast<int>(n);
+    }
+    if (v.is_number_float()) {
+        const double d = v.get<double>();
+        if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<float>::max()) return std::nullopt;
+        return static_cast<float>(d);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 fs::path SettingsFile::defaultPath() {
     if (const char* dir = std::getenv("BAIZORA_CONFIG_DIR"); dir && *dir)
@@ -31,27 +61,29 @@ SettingsFile::SettingsFile(fs::path file, Log& log) : m_path(std::move(file)), m
 }
 
 void SettingsFile::load() {
-    std::error_code ec;
-    if (!fs::exists(m_path, ec)) return;
-    std::ifstream in(m_path, std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    if (!in) {
-        m_log.debug("settings: cannot read " + m_path.string() + "; using defaults");
+    auto read = readSmallFile(m_path, kMaxBytes);
+    if (auto* err = std::get_if<SmallFileError>(&read)) {
+        if (!err->missing)
+            m_log.debug("settings: " + m_path.string() + " " + err->what +
+                        "; using defaults until a value is set");
         return;
     }
-    auto doc = nlohmann::json::parse(text.str(), nullptr, false);
+    auto doc = nlohmann::json::parse(std::get<std::string>(read), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
         m_log.debug("settings: " + m_path.string() + " is damaged; using defaults until a value is set");
         return;
     }
+    std::vector<std::string> dropped;
     for (auto& [key, value] : doc.items()) {
-        if (value.is_number_integer() && value.get<long long>() >= INT32_MIN &&
-            value.get<long long>() <= INT32_MAX)
-            m_values[key] = value.get<int>();
-        else if (value.is_number_float())
-            m_values[key] = value.get<float>();
-        // Anything else is not ours; it is dropped at the next write.
+        if (auto v = storable(value))
+            m_values[key] = *v;
+        else
+            dropped.push_back(key);
+    }
+    if (!dropped.empty()) {
+        std::string line = "settings: " + m_path.string() + ": dropped \"" + excerpt(dropped.front()) + "\"";
+        if (dropped.size() > 1) line += " and " + std::to_string(dropped.size() - 1) + " more";
+        m_log.debug(line + ", not a whole number of 32 bits nor a float in range");
     }
 }
 
@@ -77,6 +109,12 @@ void SettingsFile::setInt(std::string_view key, int value) {
 }
 
 void SettingsFile::setFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) {
+        // JSON has no infinity: written out it would come back as nothing.
+        m_log.debug("settings: \"" + excerpt(key) + "\" not stored: " + std::to_string(value) +
+                    " is not finite");
+        return;
+    }
     m_values.insert_or_assign(std::string(key), Value(value));
     save();
 }

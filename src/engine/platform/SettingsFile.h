@@ -1,7 +1,8 @@
 #pragma once
 // The settings store kept in a JSON file. Every write is atomic (temporary file, flush, rename);
 // a damaged or unreadable file is reported once and read as empty, and is left alone until a value
-// is set.
+// is set. Only a regular file of at most kMaxBytes is read; a value the store cannot hold (an integer
+// beyond 32 bits, a float beyond float range, a string) is dropped with one log line.
 #include <filesystem>
 #include <map>
 #include <string>
@@ -16,6 +17,9 @@ class SettingsFile final : public Settings {
 public:
     // Reads the file at once; `log` receives the one line about a damaged or unwritable file.
     SettingsFile(std::filesystem::path file, Log& log);
+
+    // A few dozen keys take a few KiB; anything far larger is not a file this game wrote.
+    static constexpr std::size_t kMaxBytes = 64 * 1024;
 
     // $BAIZORA_CONFIG_DIR, else $XDG_CONFIG_HOME/baizora, else ~/.config/baizora; then settings.json.
     static std::filesystem::path defaultPath();
