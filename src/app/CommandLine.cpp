@@ -78,8 +78,7 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, std::os
             out << m_program << " " << BAIZORA_VERSION << "\n";
             return 0;
         }
-        const bool isOption = arg.size() > 2 && arg.starts_with("--");
-        if (isOption) {
+        if (arg.size() > 1 && arg[0] == '-') {
             const auto equals = arg.find('=');
             const std::string name = arg.substr(0, equals);
             const Option* option = findOption(name);

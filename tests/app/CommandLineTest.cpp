@@ -84,6 +84,7 @@ TEST(CommandLine, RefusesABadCommandLineInOneLine) {
         const char* message;
     } cases[] = {
         {{"--bogus", "--count", "1", "f"}, "prog: unknown option '--bogus' (try --help)\n"},
+        {{"-h"}, "prog: unknown option '-h' (try --help)\n"},
         {{"f", "--count"}, "prog: --count needs a value\n"},
         {{"f", "--count", "3"}, "prog: --count must be 1 or 2\n"},
         {{"f", "--count=1", "--count=2"}, "prog: --count is given twice\n"},
