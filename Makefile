@@ -1,5 +1,5 @@
 # Thin driver over the CMake presets; see README.md.
-.PHONY: deps build play test sanitize fuzz bench soak format clean icons textures sounds music
+.PHONY: deps build play test sanitize fuzz package bench soak format clean icons textures sounds music
 
 deps:
 	@scripts/install-deps
@@ -25,6 +25,12 @@ fuzz: deps
 	@cmake --preset fuzz >/dev/null
 	@cmake --build --preset fuzz
 	@scripts/fuzz $(FUZZ_SECONDS)
+
+# The Debian package build/baizora_VERSION_ARCH.deb, then the same checks CI runs on it.
+package: build
+	@rm -f build/baizora_*.deb
+	@cd build && cpack >/dev/null
+	@scripts/check-package build/baizora_*.deb
 
 bench: build
 	@build/bin/baizora-bench

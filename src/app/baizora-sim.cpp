@@ -2,85 +2,49 @@
 //   baizora-sim shot FILE.json    fires one shot on a fresh table and prints what happened as JSON
 //   baizora-sim games --game 8ball|9ball --count N --seed S [--max-seconds T]
 //                                 plays N computer-versus-computer games, one JSON line each, then a summary
-#include <cerrno>
-#include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <variant>
 
+#include "app/CommandLine.h"
+#include "app/OptionValues.h"
 #include "app/sim/GameRunner.h"
 #include "app/sim/ShotRunner.h"
+#include "engine/platform/ContentLocation.h"
 #include "engine/platform/SmallFile.h"
 
 namespace {
 
-std::filesystem::path contentDir() {
-    if (const char* dir = std::getenv("BAIZORA_CONTENT_DIR"); dir && *dir) return dir;
-    return BAIZORA_DEFAULT_CONTENT_DIR;
-}
-
-int usage() {
-    std::fprintf(stderr,
-                 "usage: baizora-sim shot FILE.json | games --game 8ball|9ball --count N --seed S "
-                 "[--max-seconds T]\n");
-    return 2;
-}
-
-int badArgument(const std::string& what) {
-    std::fprintf(stderr, "baizora-sim: %s\n", what.c_str());
-    return 2;
-}
-
-// A whole number in [min, max], or nothing.
-std::optional<long long> wholeNumber(const std::string& text, long long min, long long max) {
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (text.empty() || *end || errno || v < min || v > max) return std::nullopt;
-    return v;
-}
-
-int games(int argc, char** argv) {
-    std::optional<int> scene;
-    std::optional<long long> count, seed;
-    double maxSeconds = 1800.0;
-    for (int i = 2; i < argc; ++i) {
-        const std::string flag = argv[i];
-        if (i + 1 >= argc) return badArgument(flag + " needs a value");
-        const std::string value = argv[++i];
-        if (flag == "--game") {
-            if (value == "8ball")
-                scene = 1;
-            else if (value == "9ball")
-                scene = 2;
-            else
-                return badArgument("--game must be 8ball or 9ball, not \"" + value + "\"");
-        } else if (flag == "--count") {
-            if (!(count = wholeNumber(value, 1, 1000000)))
-                return badArgument("--count must be a whole number of at least 1");
-        } else if (flag == "--seed") {
-            if (!(seed = wholeNumber(value, 0, (1LL << 62))))
-                return badArgument("--seed must be a whole number of at least 0");
-        } else if (flag == "--max-seconds") {
-            char* end = nullptr;
-            maxSeconds = std::strtod(value.c_str(), &end);
-            if (value.empty() || *end || !(maxSeconds > 0) || !std::isfinite(maxSeconds))
-                return badArgument("--max-seconds must be a positive number");
-        } else {
-            return badArgument("unknown option " + flag);
-        }
+// The content folder, or nothing after saying why there is none.
+std::optional<std::filesystem::path> contentDir() {
+    auto found = Baizora::findContentDir(Baizora::contentSearchForThisProgram());
+    if (auto* err = std::get_if<std::string>(&found)) {
+        std::fprintf(stderr, "baizora-sim: %s\n", err->c_str());
+        return std::nullopt;
     }
-    if (!scene || !count || !seed) return badArgument("--game, --count and --seed are required");
+    return std::get<std::filesystem::path>(found);
+}
+
+struct GamesOptions {
+    int scene = 0;
+    long long count = 0, seed = 0;
+    double maxSeconds = 1800.0;
+};
+
+int games(const GamesOptions& options) {
+    const auto content = contentDir();
+    if (!content) return 1;
     int finished = 0;
     long long shots = 0;
     double sim = 0, wall = 0;
-    for (long long i = 0; i < *count; ++i) {
+    for (long long i = 0; i < options.count; ++i) {
         Baizora::GameSettings settings;
-        settings.scene = *scene;
-        settings.seed = static_cast<unsigned long long>(*seed + i);
-        settings.maxSeconds = maxSeconds;
-        const auto report = Baizora::playGame(settings, contentDir());
+        settings.scene = options.scene;
+        settings.seed = static_cast<unsigned long long>(options.seed + i);
+        settings.maxSeconds = options.maxSeconds;
+        const auto report = Baizora::playGame(settings, *content);
         std::printf("%s\n", report.toJson(static_cast<int>(i), settings.seed).dump().c_str());
         std::fflush(stdout);
         finished += report.finished ? 1 : 0;
@@ -90,12 +54,12 @@ int games(int argc, char** argv) {
     }
     const nlohmann::ordered_json summary = {
         {"summary",
-         {{"games", *count},
+         {{"games", options.count},
           {"finished", finished},
-          {"meanShots", static_cast<double>(shots) / static_cast<double>(*count)},
+          {"meanShots", static_cast<double>(shots) / static_cast<double>(options.count)},
           {"simSecondsPerWallSecond", wall > 0 ? sim / wall : 0.0}}}};
     std::printf("%s\n", summary.dump().c_str());
-    return finished == *count ? 0 : 1;
+    return finished == options.count ? 0 : 1;
 }
 
 int shot(const char* file) {
@@ -111,7 +75,9 @@ int shot(const char* file) {
         return 2;
     }
     const auto& scenario = std::get<Baizora::ShotScenario>(parsed);
-    auto result = Baizora::runShot(scenario, contentDir());
+    const auto content = contentDir();
+    if (!content) return 1;
+    auto result = Baizora::runShot(scenario, *content);
     if (auto* err = std::get_if<std::string>(&result)) {
         std::fprintf(stderr, "baizora-sim: %s: %s\n", file, err->c_str());
         return 2;
@@ -124,7 +90,58 @@ int shot(const char* file) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 3 && std::string(argv[1]) == "shot") return shot(argv[2]);
-    if (argc >= 2 && std::string(argv[1]) == "games") return games(argc, argv);
-    return usage();
+    using Baizora::CommandLine;
+    using Value = std::optional<std::string>;
+    std::string shotFile;
+    CommandLine shotOptions("baizora-sim",
+                            "fires one shot on a fresh table and prints what happened as JSON");
+    shotOptions.argument("FILE.json", "the shot scenario (see baizora-sim(6))",
+                         [&](const std::string& file) -> Value {
+                             shotFile = file;
+                             return std::nullopt;
+                         });
+
+    GamesOptions options;
+    CommandLine gamesOptions("baizora-sim",
+                             "plays N computer-versus-computer games, one JSON line each, then a summary");
+    gamesOptions.requiredOption("--game", "8ball|9ball", "the game to play",
+                                [&](const std::string& v) -> Value {
+                                    if (v == "8ball") {
+                                        options.scene = 1;
+                                    } else if (v == "9ball") {
+                                        options.scene = 2;
+                                    } else {
+                                        return "--game must be 8ball or 9ball, not \"" + v + "\"";
+                                    }
+                                    return std::nullopt;
+                                });
+    gamesOptions.requiredOption("--count", "N", "how many games", [&](const std::string& v) -> Value {
+        if (auto n = Baizora::wholeNumber(v, 1, 1000000)) {
+            options.count = *n;
+            return std::nullopt;
+        }
+        return "--count must be a whole number of at least 1";
+    });
+    gamesOptions.requiredOption("--seed", "S", "game i racks and plays from seed S+i",
+                                [&](const std::string& v) -> Value {
+                                    if (auto n = Baizora::wholeNumber(v, 0, 1LL << 62)) {
+                                        options.seed = *n;
+                                        return std::nullopt;
+                                    }
+                                    return "--seed must be a whole number of at least 0";
+                                });
+    gamesOptions.option("--max-seconds", "T", "give up on a game after T seconds of game time (default 1800)",
+                        [&](const std::string& v) -> Value {
+                            if (auto t = Baizora::positiveNumber(v)) {
+                                options.maxSeconds = *t;
+                                return std::nullopt;
+                            }
+                            return "--max-seconds must be a positive number";
+                        });
+
+    CommandLine commands("baizora-sim",
+                         "Plays the game with no window, as fast as the machine allows, printing JSON.");
+    commands.command("shot", shotOptions, [&] { return shot(shotFile.c_str()); });
+    commands.command("games", gamesOptions, [&] { return games(options); });
+    return commands.parse(argc, argv).value_or(0);
 }
