@@ -73,6 +73,7 @@ public:
 private:
     friend class ObjectStore;
     friend class ContentLoader;
+    friend class PoseReader;
     friend class Transform;
 
     template <class T>

@@ -22,6 +22,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/ContentBuild.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ObjectStore.h"
 
@@ -45,20 +46,18 @@ public:
 
     const std::filesystem::path& contentDir() const { return m_dir; }
 
-    struct Build;  // objects of one file being built
-
 private:
-    std::optional<ContentError> buildScene(int index, Build& b);
+    std::optional<ContentError> buildScene(int index, ContentBuild& b);
     std::optional<ContentError> buildTemplate(std::string_view name, glm::vec3 position, glm::quat rotation,
-                                              Build& b);
+                                              ContentBuild& b);
     std::variant<const nlohmann::json*, ContentError> document(const std::filesystem::path& file);
-    std::optional<ContentError> buildObject(Build& b, const nlohmann::json& desc, Transform* parent,
+    std::optional<ContentError> buildObject(ContentBuild& b, const nlohmann::json& desc, Transform* parent,
                                             const std::string& parentPath, std::shared_ptr<GameObject>& out);
-    std::optional<ContentError> buildInstance(Build& b, const nlohmann::json& desc, Transform* parent,
+    std::optional<ContentError> buildInstance(ContentBuild& b, const nlohmann::json& desc, Transform* parent,
                                               const std::string& path, std::shared_ptr<GameObject>& out);
-    std::optional<ContentError> resolveReferences(Build& b);
-    void finish(Build& b);
-    void discard(Build& b);
+    std::optional<ContentError> resolveReferences(ContentBuild& b);
+    void finish(ContentBuild& b);
+    void discard(ContentBuild& b);
 
     std::filesystem::path m_dir;
     const ComponentRegistry& m_registry;
