@@ -29,16 +29,4 @@ private:
     PhysicsEntry* m_entry = nullptr;  // owned by the physics world while enabled
 };
 
-class SphereCollider final : public Collider {
-public:
-    float radius = 0.5f;
-    void visitFields(FieldVisitor& v) override;
-};
-
-class BoxCollider final : public Collider {
-public:
-    glm::vec3 size{1.0f};  // full extents along the object's own axes
-    void visitFields(FieldVisitor& v) override;
-};
-
 }  // namespace Baizora

@@ -1,6 +1,6 @@
 #pragma once
 // Base of every behaviour attached to a scene object. The engine calls the lifecycle hooks below;
-// the order within one frame is written down in engine/core/FrameLoop.h.
+// the order within one frame is written down in host/FrameOrder.h.
 #include <memory>
 #include <string_view>
 

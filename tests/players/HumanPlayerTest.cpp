@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/players/HumanPlayer.h"
+#include "host/BoxCollider.h"
 #include "host/Collider.h"
+#include "host/SphereCollider.h"
 #include "support/MatchScene.h"
 
 namespace Baizora::test {

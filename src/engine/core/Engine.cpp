@@ -4,9 +4,11 @@
 #include "engine/core/PointerRouter.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsFile.h"
+#include "host/BoxCollider.h"
 #include "host/Camera.h"
 #include "host/LineRenderer.h"
 #include "host/ScreenTexture.h"
+#include "host/SphereCollider.h"
 
 namespace Baizora {
 

@@ -10,9 +10,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "host/BoxCollider.h"
 #include "host/Collider.h"
 #include "host/Physics.h"
 #include "host/RigidBody.h"
+#include "host/SphereCollider.h"
 
 namespace Baizora {
 

@@ -1,17 +1,9 @@
-#include "host/Fields.h"
-#include "host/LineRenderer.h"
 #include "host/ScreenTexture.h"
+
+#include "host/Fields.h"
 #include "host/World.h"
 
 namespace Baizora {
-
-void LineRenderer::visitFields(FieldVisitor& v) {
-    v.field("material", material);
-    v.field("startWidth", startWidth, Bounds::atLeast(0.0));
-    v.field("endWidth", endWidth, Bounds::atLeast(0.0));
-    v.field("startColor", startColor);
-    v.field("endColor", endColor);
-}
 
 void ScreenTexture::visitFields(FieldVisitor& v) {
     v.field("texture", m_textureName);

@@ -1,0 +1,15 @@
+#include "host/LineRenderer.h"
+
+#include "host/Fields.h"
+
+namespace Baizora {
+
+void LineRenderer::visitFields(FieldVisitor& v) {
+    v.field("material", material);
+    v.field("startWidth", startWidth, Bounds::atLeast(0.0));
+    v.field("endWidth", endWidth, Bounds::atLeast(0.0));
+    v.field("startColor", startColor);
+    v.field("endColor", endColor);
+}
+
+}  // namespace Baizora
