@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "host/Component.h"
+#include "host/EngineAccess.h"
 
 namespace Baizora {
 
@@ -25,7 +26,7 @@ protected:
     void onDisable() override;
 
 private:
-    friend class PhysicsWorld;
+    friend class EngineAccess<Collider>;
     PhysicsEntry* m_entry = nullptr;  // owned by the physics world while enabled
 };
 

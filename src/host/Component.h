@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "host/Collision.h"
+#include "host/EngineAccess.h"
 #include "host/Ref.h"
 #include "host/Routine.h"
 
@@ -14,7 +15,6 @@ class GameObject;
 class Transform;
 class World;
 class FieldVisitor;
-class ComponentHooks;
 
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -66,8 +66,7 @@ protected:
     virtual void onDestroy() {}
 
 private:
-    friend class ComponentHooks;
-    friend class GameObject;
+    friend class EngineAccess<Component>;
 
     GameObject* m_object = nullptr;
     bool m_enabled = true;

@@ -7,6 +7,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "host/EngineAccess.h"
+
 namespace Baizora {
 
 class GameObject;
@@ -64,7 +66,7 @@ public:
     static glm::quat fromEuler(glm::vec3 degrees);
 
 private:
-    friend class ObjectStore;
+    friend class EngineAccess<Transform>;
     void touched() { ++m_version; }
 
     GameObject& m_owner;

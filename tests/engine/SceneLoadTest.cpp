@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/ContentLoader.h"
 #include "game/GameComponents.h"
 #include "host/Fields.h"
 #include "support/TestEngine.h"

@@ -1,10 +1,12 @@
 #pragma once
 // The engine's access to a component's lifecycle hooks and bookkeeping flags.
 #include "host/Component.h"
+#include "host/EngineAccess.h"
 
 namespace Baizora {
 
-class ComponentHooks {
+template <>
+class EngineAccess<Component> {
 public:
     static void awake(Component& c) { c.awake(); }
     static void onEnable(Component& c) { c.onEnable(); }
@@ -51,5 +53,7 @@ public:
         c.m_awake = false;
     }
 };
+
+using ComponentHooks = EngineAccess<Component>;
 
 }  // namespace Baizora

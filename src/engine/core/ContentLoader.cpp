@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/GameObjectAccess.h"
 #include "engine/core/JsonDescribe.h"
 #include "engine/core/JsonFieldReader.h"
 #include "engine/core/PoseReader.h"
@@ -58,7 +59,7 @@ std::optional<ContentError> ContentLoader::buildObject(ContentBuild& b, const js
         if (!known.count(key)) return ContentError{b.file, path, key, "no such property of an object"};
 
     auto object = m_store.create(m_world, name, parent);
-    object->m_dormant = true;
+    GameObjectAccess::setDormant(*object, true);
     b.created.push_back(object);
     out = object;
 
@@ -168,12 +169,12 @@ std::optional<ContentError> ContentLoader::resolveReferences(ContentBuild& b) {
 }
 
 void ContentLoader::finish(ContentBuild& b) {
-    for (auto& o : b.created) o->m_dormant = false;
+    for (auto& o : b.created) GameObjectAccess::setDormant(*o, false);
     for (auto& o : b.created)
         if (!o->transform().parent() ||
             std::find(b.created.begin(), b.created.end(),
                       o->transform().parent()->gameObject().shared_from_this()) == b.created.end())
-            o->refreshActivation();
+            GameObjectAccess::refreshActivation(*o);
 }
 
 void ContentLoader::discard(ContentBuild& b) {

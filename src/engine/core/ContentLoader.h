@@ -21,10 +21,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentBuild.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ObjectStore.h"
+#include "host/ComponentRegistry.h"
 
 namespace Baizora {
 

@@ -1,7 +1,9 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/ComponentHooks.h"
+#include "engine/core/ContentLoader.h"
 #include "engine/core/PointerRouter.h"
+#include "engine/core/TimeAccess.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsFile.h"
 #include "host/BoxCollider.h"
@@ -16,7 +18,7 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry)
     : m_config(std::move(config)),
       m_registry(std::move(registry)),
       m_random(m_config.seed),
-      m_loader(m_config.contentDir, m_registry, m_store, *this),
+      m_loader(std::make_unique<ContentLoader>(m_config.contentDir, m_registry, m_store, *this)),
       m_textures(m_config.contentDir / "textures", m_log) {
     m_log.setEcho(m_config.logToStderr);
     m_registry.add<RigidBody>("RigidBody");
@@ -27,7 +29,7 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry)
     m_registry.add<ScreenTexture>("ScreenTexture");
     m_settings = std::make_unique<SettingsFile>(
         m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
-    m_time.m_fixedDeltaTime = m_config.fixedDeltaTime;
+    TimeAccess::setFixedDeltaTime(m_time, m_config.fixedDeltaTime);
     m_physics = std::make_unique<PhysicsWorld>();
     m_pointer = std::make_unique<PointerRouter>(*this);
     m_systems.push_back(m_physics.get());
@@ -53,12 +55,7 @@ void Engine::reportContentError(const ContentError& error) {
 
 void Engine::frame(float realSeconds) {
     // 1. Clock.
-    const float scaled = realSeconds * m_time.m_timeScale;
-    m_time.m_unscaledDeltaTime = realSeconds;
-    m_time.m_deltaTime = scaled;
-    m_time.m_realTime += realSeconds;
-    m_time.m_time += scaled;
-    ++m_time.m_frameCount;
+    const float scaled = TimeAccess::beginFrame(m_time, realSeconds);
     for (auto* s : m_systems) s->beginFrame();
 
     // 2. First frames.
@@ -72,7 +69,7 @@ void Engine::frame(float realSeconds) {
     }
 
     // 3. Fixed physics steps. The step length is fixed; the time scale decides how many fit.
-    const double step = m_time.m_fixedDeltaTime;
+    const double step = m_time.fixedDeltaTime();
     m_physicsDebt += scaled;
     int steps = 0;
     while (m_physicsDebt + 1e-9 >= step && steps < m_config.maxStepsPerFrame) {
@@ -90,7 +87,7 @@ void Engine::frame(float realSeconds) {
     forEachStarted([](Component& c) { ComponentHooks::update(c); });
 
     // 6. Routines, then tweens.
-    m_routines.resume(m_time.m_time, m_time.m_frameCount);
+    m_routines.resume(m_time.time(), m_time.frameCount());
     m_tweens.advance(scaled, realSeconds);
 
     // 7. Late updates.
@@ -123,7 +120,7 @@ std::optional<ContentError> Engine::loadSceneNow(int index) {
     m_tweens.clear();
     for (auto* s : m_systems) s->sceneCleared();
     m_sceneIndex = index;
-    auto result = m_loader.loadScene(index);
+    auto result = m_loader->loadScene(index);
     if (auto* err = std::get_if<ContentError>(&result)) {
         reportContentError(*err);
         return *err;
@@ -138,12 +135,12 @@ Ref<GameObject> Engine::createObject(std::string name, Transform* parent) {
 Ref<GameObject> Engine::instantiate(std::string_view templateName, glm::vec3 position, glm::quat rotation) {
     // A name with no file behind it (a player count from the settings beyond the templates there are,
     // say) is refused and logged; a template file that is there but broken stops the program.
-    if (!m_loader.hasTemplate(templateName)) {
+    if (!m_loader->hasTemplate(templateName)) {
         m_log.debug("instantiate: no template \"" + std::string(templateName) + "\" in " +
                     (m_config.contentDir / "templates").string());
         return {};
     }
-    auto result = m_loader.instantiate(templateName, position, rotation);
+    auto result = m_loader->instantiate(templateName, position, rotation);
     if (auto* err = std::get_if<ContentError>(&result)) {
         reportContentError(*err);
         return {};
@@ -173,7 +170,7 @@ void Engine::forEachActiveComponent(
 }
 
 void Engine::startRoutine(Component& owner, Routine routine) {
-    m_routines.start(owner, std::move(routine), m_time.m_time, m_time.m_frameCount);
+    m_routines.start(owner, std::move(routine), m_time.time(), m_time.frameCount());
 }
 
 }  // namespace Baizora

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "engine/core/ComponentHooks.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/ContentLoader.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/LoggingAdverts.h"
 #include "engine/core/ObjectStore.h"
@@ -20,6 +18,7 @@
 #include "engine/core/TweenRunner.h"
 #include "engine/gui/ScriptedGui.h"
 #include "engine/render/TextureCache.h"
+#include "host/ComponentRegistry.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -33,6 +32,7 @@ struct EngineConfig {
     int maxStepsPerFrame = 12;  // beyond this a slow frame slows the game instead of spiralling
 };
 
+class ContentLoader;
 class PhysicsWorld;
 class PointerRouter;
 
@@ -51,7 +51,7 @@ public:
     const std::optional<ContentError>& contentError() const { return m_contentError; }
     void addSystem(EngineSystem& system) { m_systems.push_back(&system); }
     ObjectStore& store() { return m_store; }
-    ContentLoader& loader() { return m_loader; }
+    ContentLoader& loader() { return *m_loader; }
     const RoutineScheduler& routines() const { return m_routines; }
 
     // World
@@ -103,7 +103,7 @@ private:
     std::unique_ptr<Settings> m_settings;
     Time m_time;
     ObjectStore m_store;
-    ContentLoader m_loader;
+    std::unique_ptr<ContentLoader> m_loader;
     RoutineScheduler m_routines;
     TweenRunner m_tweens;
     Input m_input;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObjectAccess.h"
 #include "engine/core/JsonDescribe.h"
 
 namespace Baizora {
@@ -28,7 +29,7 @@ std::optional<ContentError> PoseReader::read(const json& desc, GameObject& objec
     if (auto a = desc.find("active"); a != desc.end()) {
         if (!a->is_boolean())
             return ContentError{file, path, "active", "expected true or false, found " + describe(*a)};
-        object.m_activeSelf = a->get<bool>();
+        GameObjectAccess::setActiveSelf(object, a->get<bool>());
     }
     bool bad = false;
     Transform& t = object.transform();

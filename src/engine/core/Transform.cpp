@@ -5,6 +5,7 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/GameObjectAccess.h"
 #include "host/GameObject.h"
 
 namespace Baizora {
@@ -104,7 +105,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         setRotation(worldRot);
     }
     touched();
-    m_owner.refreshActivation();
+    GameObjectAccess::refreshActivation(m_owner);
 }
 
 Transform* Transform::find(std::string_view path) const {
