@@ -115,7 +115,8 @@ TEST(SceneLoad, InstantiatedTemplateIsAwakeAtItsPose) {
     t.dir.write("content/templates/Broken.json", R"({"name": "Broken", "components": [{"type": "Nope"}]})");
     EXPECT_FALSE(t->instantiate("Broken"));
     ASSERT_TRUE(t->contentError());
-    EXPECT_EQ(t->contentError()->message(), "templates/Broken.json: Broken: components[0]: unknown component \"Nope\"");
+    EXPECT_EQ(t->contentError()->message(),
+              "templates/Broken.json: Broken: components[0]: unknown component \"Nope\"");
 }
 
 }  // namespace

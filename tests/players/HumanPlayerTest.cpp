@@ -23,7 +23,7 @@ struct Human {
             if (p->playerIndex == 0) return p.get();
         return nullptr;
     }
-    Input& input() { return s.t->input(); }
+    InputFeeder& input() { return s.t->feed(); }
 };
 
 TEST(HumanPlayer, FingerMovingRightTurnsTheCueBallByDistanceTimesSpeedTimesFrameTime) {

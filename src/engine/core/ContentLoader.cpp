@@ -17,8 +17,8 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 ContentLoader::ContentLoader(fs::path contentDir, const ComponentRegistry& registry, ObjectStore& store,
-                             World& world)
-    : m_dir(std::move(contentDir)), m_registry(registry), m_store(store), m_world(world) {
+                             World& world, AssetLibrary& assets)
+    : m_dir(std::move(contentDir)), m_registry(registry), m_store(store), m_world(world), m_assets(assets) {
 }
 
 std::variant<const json*, ContentError> ContentLoader::document(const fs::path& file) {
@@ -85,7 +85,7 @@ std::optional<ContentError> ContentLoader::buildObject(ContentBuild& b, const js
                     return ContentError{b.file, path, type + ".enabled", "expected true or false"};
                 component->setEnabled(e->get<bool>());
             }
-            JsonFieldReader reader(c, type, b, path);
+            JsonFieldReader reader(c, type, b, path, m_assets);
             component->visitFields(reader);
             if (auto err = reader.finish()) return ContentError{b.file, path, err->first, err->second};
             object->attach(component);

@@ -21,6 +21,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetLibrary.h"
 #include "engine/core/ContentBuild.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ObjectStore.h"
@@ -31,7 +32,7 @@ namespace Baizora {
 class ContentLoader {
 public:
     ContentLoader(std::filesystem::path contentDir, const ComponentRegistry& registry, ObjectStore& store,
-                  World& world);
+                  World& world, AssetLibrary& assets);
 
     // Loads content/scenes/<index>.json into the store; returns its top-level objects.
     std::variant<std::vector<std::shared_ptr<GameObject>>, ContentError> loadScene(int index);
@@ -63,6 +64,7 @@ private:
     const ComponentRegistry& m_registry;
     ObjectStore& m_store;
     World& m_world;
+    AssetLibrary& m_assets;
     std::map<std::string, nlohmann::json> m_cache;  // parsed files by path
     std::vector<std::string> m_instantiating;       // template names being built, to catch cycles
 };

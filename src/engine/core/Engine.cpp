@@ -6,20 +6,28 @@
 #include "engine/core/TimeAccess.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsFile.h"
+#include "host/Assert.h"
+#include "host/AudioSource.h"
 #include "host/BoxCollider.h"
 #include "host/Camera.h"
+#include "host/Light.h"
 #include "host/LineRenderer.h"
+#include "host/MeshRenderer.h"
+#include "host/ScreenText.h"
 #include "host/ScreenTexture.h"
 #include "host/SphereCollider.h"
 
 namespace Baizora {
 
-Engine::Engine(EngineConfig config, ComponentRegistry registry)
+Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backends)
     : m_config(std::move(config)),
       m_registry(std::move(registry)),
       m_random(m_config.seed),
-      m_loader(std::make_unique<ContentLoader>(m_config.contentDir, m_registry, m_store, *this)),
-      m_textures(m_config.contentDir / "textures", m_log) {
+      m_assets(m_config.contentDir, m_log),
+      m_loader(std::make_unique<ContentLoader>(m_config.contentDir, m_registry, m_store, *this, m_assets)) {
+    m_backends = std::move(backends);
+    BAIZORA_ASSERT(m_backends.window && m_backends.gui && m_backends.audio,
+                   "a window, a GUI and an audio device");
     m_log.setEcho(m_config.logToStderr);
     m_registry.add<RigidBody>("RigidBody");
     m_registry.add<SphereCollider>("SphereCollider");
@@ -27,6 +35,10 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry)
     m_registry.add<Camera>("Camera");
     m_registry.add<LineRenderer>("LineRenderer");
     m_registry.add<ScreenTexture>("ScreenTexture");
+    m_registry.add<ScreenText>("ScreenText");
+    m_registry.add<MeshRenderer>("MeshRenderer");
+    m_registry.add<Light>("Light");
+    m_registry.add<AudioSource>("AudioSource");
     m_settings = std::make_unique<SettingsFile>(
         m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
     TimeAccess::setFixedDeltaTime(m_time, m_config.fixedDeltaTime);
@@ -34,6 +46,12 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry)
     m_pointer = std::make_unique<PointerRouter>(*this);
     m_systems.push_back(m_physics.get());
     m_systems.push_back(m_pointer.get());
+}
+
+ScriptedGui& Engine::scriptedGui() {
+    auto* scripted = dynamic_cast<ScriptedGui*>(m_backends.gui.get());
+    BAIZORA_ASSERT(scripted, "this engine's GUI is not the scripted one");
+    return *scripted;
 }
 
 Physics& Engine::physics() {
@@ -56,6 +74,8 @@ void Engine::reportContentError(const ContentError& error) {
 void Engine::frame(float realSeconds) {
     // 1. Clock.
     const float scaled = TimeAccess::beginFrame(m_time, realSeconds);
+    if (!m_backends.window->pumpEvents(m_feed, m_screen)) m_closeRequested = true;
+    m_backends.audio->advance(realSeconds);
     for (auto* s : m_systems) s->beginFrame();
 
     // 2. First frames.
@@ -94,15 +114,20 @@ void Engine::frame(float realSeconds) {
     forEachStarted([](Component& c) { ComponentHooks::lateUpdate(c); });
 
     // 8. GUI.
-    m_gui.beginPass();
+    m_backends.gui->beginPass(m_input, m_screen);
     forEachStarted([](Component& c) { ComponentHooks::onGui(c); });
-    m_gui.endPass();
+    m_backends.gui->endPass();
 
     // 9. Rendering.
     for (auto* s : m_systems) s->renderPhase();
+    if (m_backends.renderer) {
+        m_backends.renderer->drawFrame(*this);
+        m_backends.gui->draw();
+        m_backends.window->present();
+    }
 
     // 10. End of frame.
-    m_input.endFrame();
+    m_feed.endFrame();
     m_store.flushDestroyed();
     if (m_pendingScene) {
         const int index = *m_pendingScene;

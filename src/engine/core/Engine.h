@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetLibrary.h"
+#include "engine/core/Backends.h"
 #include "engine/core/ComponentHooks.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/EngineSystem.h"
@@ -17,7 +19,7 @@
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/TweenRunner.h"
 #include "engine/gui/ScriptedGui.h"
-#include "engine/render/TextureCache.h"
+#include "engine/platform/InputFeeder.h"
 #include "host/ComponentRegistry.h"
 #include "host/World.h"
 
@@ -38,7 +40,10 @@ class PointerRouter;
 
 class Engine final : public World {
 public:
-    Engine(EngineConfig config, ComponentRegistry registry);
+    // Headless unless other backends are given.
+    Engine(EngineConfig config, ComponentRegistry registry, Backends backends = Backends::headless());
+    // Every World is an Engine; engine code behind a host type reaches it from the type's world.
+    static Engine& of(World& world) { return static_cast<Engine&>(world); }
     ~Engine() override;
 
     // Runs one frame of `realSeconds` of unscaled time (see the order above).
@@ -75,9 +80,16 @@ public:
     Physics& physics() override;
     Input& input() override { return m_input; }
     Screen& screen() override { return m_screen; }
-    Gui& gui() override { return m_gui; }
-    ScriptedGui& scriptedGui() { return m_gui; }
-    TextureRef texture(std::string_view name) override { return m_textures.get(name); }
+    Gui& gui() override { return *m_backends.gui; }
+    // The headless GUI's script; only for an engine made with it.
+    ScriptedGui& scriptedGui();
+    // Where the window's events, or a test's script, enter Input.
+    InputFeeder& feed() { return m_feed; }
+    AudioDevice& audioDevice() { return *m_backends.audio; }
+    // The player closed the window (never, headless, unless the script asks).
+    bool closeRequested() const { return m_closeRequested; }
+    TextureRef texture(std::string_view name) override { return m_assets.textures().get(name); }
+    AssetLibrary& assets() { return m_assets; }
     PhysicsWorld& physicsWorld() { return *m_physics; }
 
     // Calls `hook` on every running component that has had its first frame, in creation order,
@@ -103,19 +115,21 @@ private:
     std::unique_ptr<Settings> m_settings;
     Time m_time;
     ObjectStore m_store;
+    AssetLibrary m_assets;
     std::unique_ptr<ContentLoader> m_loader;
     RoutineScheduler m_routines;
     TweenRunner m_tweens;
     Input m_input;
+    InputFeeder m_feed{m_input};
     Screen m_screen;
-    ScriptedGui m_gui;
-    TextureCache m_textures;
+    Backends m_backends;
     std::unique_ptr<PhysicsWorld> m_physics;
     std::unique_ptr<PointerRouter> m_pointer;
     std::vector<EngineSystem*> m_systems;
     std::optional<ContentError> m_contentError;
     std::optional<int> m_pendingScene;
     int m_sceneIndex = -1;
+    bool m_closeRequested = false;
     double m_physicsDebt = 0.0;
 };
 

@@ -53,6 +53,36 @@ void JsonFieldReader::field(std::string_view name, glm::vec4& value) {
     vector(name, &value.x, 4, {});
 }
 
+void JsonFieldReader::field(std::string_view name, TextureRef& texture) {
+    if (auto n = assetName(name, "texture")) {
+        auto found = m_assets.texture(*n);
+        if (auto* why = std::get_if<std::string>(&found)) return fail(name, *why);
+        texture = std::get<TextureRef>(found);
+    }
+}
+
+void JsonFieldReader::field(std::string_view name, AudioClipRef& clip) {
+    if (auto n = assetName(name, "audio clip")) {
+        auto found = m_assets.audioClip(*n);
+        if (auto* why = std::get_if<std::string>(&found)) return fail(name, *why);
+        clip = std::get<AudioClipRef>(found);
+    }
+}
+
+void JsonFieldReader::field(std::string_view name, MeshName& mesh) {
+    if (auto n = assetName(name, "mesh")) {
+        if (auto why = m_assets.checkMesh(*n)) return fail(name, *why);
+        mesh.name = *n;
+    }
+}
+
+void JsonFieldReader::field(std::string_view name, MaterialName& material) {
+    if (auto n = assetName(name, "material")) {
+        if (auto why = m_assets.checkMaterial(*n)) return fail(name, *why);
+        material.name = *n;
+    }
+}
+
 std::optional<std::pair<std::string, std::string>> JsonFieldReader::finish() {
     if (m_error) return m_error;
     for (auto& [key, v] : m_desc.items()) {
@@ -113,6 +143,16 @@ bool JsonFieldReader::within(std::string_view name, double v, Bounds b) {
         range = numberText(b.min) + " to " + numberText(b.max);
     fail(name, numberText(v) + " is out of range (" + range + ")");
     return false;
+}
+
+std::optional<std::string> JsonFieldReader::assetName(std::string_view name, const char* kind) {
+    const json* v = take(name);
+    if (!v || v->is_null()) return std::nullopt;
+    if (!v->is_string()) {
+        fail(name, std::string("expected the name of a ") + kind + ", found " + describe(*v));
+        return std::nullopt;
+    }
+    return v->get<std::string>();
 }
 
 void JsonFieldReader::vector(std::string_view name, float* out, int n, Bounds bounds) {

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/AssetLibrary.h"
 #include "engine/core/ContentBuild.h"
 #include "host/Fields.h"
 
@@ -15,8 +16,13 @@ namespace Baizora {
 
 class JsonFieldReader final : public FieldVisitor {
 public:
-    JsonFieldReader(const nlohmann::json& desc, std::string type, ContentBuild& build, std::string objectPath)
-        : m_desc(desc), m_type(std::move(type)), m_build(build), m_objectPath(std::move(objectPath)) {}
+    JsonFieldReader(const nlohmann::json& desc, std::string type, ContentBuild& build, std::string objectPath,
+                    AssetLibrary& assets)
+        : m_desc(desc),
+          m_type(std::move(type)),
+          m_build(build),
+          m_objectPath(std::move(objectPath)),
+          m_assets(assets) {}
 
     void field(std::string_view name, bool& value) override;
     void field(std::string_view name, int& value, Bounds bounds) override;
@@ -25,6 +31,10 @@ public:
     void field(std::string_view name, glm::vec2& value) override;
     void field(std::string_view name, glm::vec3& value, Bounds bounds) override;
     void field(std::string_view name, glm::vec4& value) override;
+    void field(std::string_view name, TextureRef& texture) override;
+    void field(std::string_view name, AudioClipRef& clip) override;
+    void field(std::string_view name, MeshName& mesh) override;
+    void field(std::string_view name, MaterialName& material) override;
 
     // The first problem as ("Type.field", what is wrong), including a key that names no field.
     std::optional<std::pair<std::string, std::string>> finish();
@@ -39,11 +49,14 @@ private:
     void fail(std::string_view name, std::string what);
     bool within(std::string_view name, double v, Bounds b);
     void vector(std::string_view name, float* out, int n, Bounds bounds);
+    // The asset name the entry holds; nullopt when it is absent, null or an error was noted.
+    std::optional<std::string> assetName(std::string_view name, const char* kind);
 
     const nlohmann::json& m_desc;
     std::string m_type;
     ContentBuild& m_build;
     std::string m_objectPath;
+    AssetLibrary& m_assets;
     std::set<std::string, std::less<>> m_seen;
     std::optional<std::pair<std::string, std::string>> m_error;
 };

@@ -12,14 +12,9 @@ namespace Baizora {
 void HumanPlayer::visitFields(FieldVisitor& v) {
     BasePlayer::visitFields(v);
     v.field("rotationSpeed", rotationSpeed);
-    v.field("fireTexture", m_fireTextureName);
+    v.field("fireTexture", fireTexture);
     v.field("layermask", layermask);
     v.field("style0", style0);
-}
-
-void HumanPlayer::awake() {
-    BasePlayer::awake();
-    if (!m_fireTextureName.empty()) fireTexture = world().texture(m_fireTextureName);
 }
 
 void HumanPlayer::onEnable() {
