@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent. World values are derived
 // from the parent chain on request; hierarchies are shallow, so nothing is cached.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -59,15 +60,17 @@ public:
     // Finds a descendant by a slash-separated path of names ("Rack/Ball8").
     Transform* find(std::string_view path) const;
 
-    // Bumped on every change of this transform or an ancestor; lets physics notice teleports.
-    unsigned version() const;
+    // Changes on every change of this transform or an ancestor, re-parenting included, and never
+    // returns to an earlier value; lets physics notice teleports.
+    std::uint64_t version() const;
 
     // Rotation from Euler angles in degrees, applied z, then x, then y.
     static glm::quat fromEuler(glm::vec3 degrees);
 
 private:
     friend class EngineAccess<Transform>;
-    void touched() { ++m_version; }
+    // Takes the next stamp of one counter shared by every transform.
+    void touched();
 
     GameObject& m_owner;
     Transform* m_parent = nullptr;
@@ -75,7 +78,7 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1, 0, 0, 0};
     glm::vec3 m_localScale{1.0f};
-    unsigned m_version = 0;
+    std::uint64_t m_stamp = 0;  // the shared counter's value at this transform's last change
 };
 
 }  // namespace Baizora

@@ -119,8 +119,17 @@ Transform* Transform::find(std::string_view path) const {
     return nullptr;
 }
 
-unsigned Transform::version() const {
-    return m_parent ? m_version + m_parent->version() : m_version;
+namespace {
+// Stamps only grow, so the newest stamp along a chain changes whenever any link of it changes.
+std::uint64_t g_lastStamp = 0;
+}  // namespace
+
+void Transform::touched() {
+    m_stamp = ++g_lastStamp;
+}
+
+std::uint64_t Transform::version() const {
+    return m_parent ? std::max(m_stamp, m_parent->version()) : m_stamp;
 }
 
 }  // namespace Baizora

@@ -218,7 +218,7 @@ void PhysicsWorld::syncIn() {
     // Objects moved by the game since the last step (placement, reset, kinematic moves) are teleported.
     for (auto& e : m_entries) {
         const Transform& t = e->collider->transform();
-        const unsigned v = t.version();
+        const std::uint64_t v = t.version();
         if (v == e->syncedVersion) continue;
         e->syncedVersion = v;
         const btTransform pose(bt(t.rotation()), bt(t.position()));
