@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "host/Assert.h"
 #include "host/EngineAccess.h"
 
 namespace Baizora {
@@ -45,7 +46,10 @@ public:
     // Horizontal mouse movement this frame, in the engine's axis units (pixels / 10, as a mouse axis).
     float mouseAxisX() const { return m_mouseDelta.x * 0.1f; }
     int touchCount() const { return static_cast<int>(m_touches.size()); }
-    const Touch& touch(int i) const { return m_touches[static_cast<std::size_t>(i)]; }
+    const Touch& touch(int i) const {
+        BAIZORA_ASSERT(i >= 0 && i < touchCount(), "touch index out of range");
+        return m_touches[static_cast<std::size_t>(i)];
+    }
     bool keyDown(Key k) const { return m_keysDown.count(k) > 0; }
     Platform platform() const { return m_platform; }
     Pointer primaryPointer() const;

@@ -20,6 +20,7 @@
 #include "engine/core/TweenRunner.h"
 #include "engine/gui/ScriptedGui.h"
 #include "engine/platform/InputFeeder.h"
+#include "host/Assert.h"
 #include "host/ComponentRegistry.h"
 #include "host/World.h"
 
@@ -43,7 +44,10 @@ public:
     // Headless unless other backends are given.
     Engine(EngineConfig config, ComponentRegistry registry, Backends backends = Backends::headless());
     // Every World is an Engine; engine code behind a host type reaches it from the type's world.
-    static Engine& of(World& world) { return static_cast<Engine&>(world); }
+    static Engine& of(World& world) {
+        BAIZORA_ASSERT(dynamic_cast<Engine*>(&world), "a World that is not the engine");
+        return static_cast<Engine&>(world);
+    }
     ~Engine() override;
 
     // Runs one frame of `realSeconds` of unscaled time (see the order above).

@@ -6,6 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/GameObjectAccess.h"
+#include "host/Assert.h"
 #include "host/GameObject.h"
 
 namespace Baizora {
@@ -93,8 +94,10 @@ glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent == m_parent) return;
-    for (Transform* p = parent; p; p = p->m_parent)
-        if (p == this) return;  // would make a cycle
+    for (Transform* p = parent; p; p = p->m_parent) {
+        BAIZORA_ASSERT(p != this, "setParent would make the object its own ancestor");
+        if (p == this) return;  // release builds refuse the cycle and keep the hierarchy as it is
+    }
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     if (m_parent) std::erase(m_parent->m_children, this);

@@ -1,6 +1,7 @@
 #include "host/Collider.h"
 
 #include "engine/physics/PhysicsWorld.h"
+#include "host/Assert.h"
 #include "host/BoxCollider.h"
 #include "host/Fields.h"
 #include "host/SphereCollider.h"
@@ -10,6 +11,7 @@ namespace Baizora {
 
 namespace {
 PhysicsWorld& physicsOf(Component& c) {
+    BAIZORA_ASSERT(dynamic_cast<PhysicsWorld*>(&c.world().physics()), "physics that is not the Bullet world");
     return static_cast<PhysicsWorld&>(c.world().physics());
 }
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "host/Assert.h"
 #include "host/Fields.h"
 #include "host/World.h"
 
@@ -9,6 +10,7 @@ namespace Baizora {
 
 namespace {
 PhysicsWorld& physicsOf(Component& c) {
+    BAIZORA_ASSERT(dynamic_cast<PhysicsWorld*>(&c.world().physics()), "physics that is not the Bullet world");
     return static_cast<PhysicsWorld&>(c.world().physics());
 }
 }  // namespace
