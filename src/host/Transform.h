@@ -37,7 +37,8 @@ public:
     void setRotation(glm::quat world);
     void setPositionAndRotation(glm::vec3 position, glm::quat rotation);
 
-    // Unit axes of the object in world space; forward is local +z, up +y, right +x.
+    // Unit axes of the object in world space; forward is local +z, up +y, right +x. The world is
+    // right-handed, so +x is on the left of someone looking along forward (see Camera).
     glm::vec3 forward() const;
     glm::vec3 up() const;
     glm::vec3 right() const;

@@ -78,8 +78,13 @@ void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
     glm::vec3 up = worldUp;
     if (glm::length(glm::cross(dir, up)) < 1e-6f)
         up = std::abs(dir.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
-    // quatLookAtLH maps +z to dir, matching our forward axis.
-    setRotation(glm::quatLookAtLH(dir, up));
+    // Forward (+z) along dir, local +x = up x forward, and +y completes the basis.
+    glm::mat3 basis;
+    basis[2] = dir;
+    const glm::vec3 x = glm::cross(up, dir);
+    basis[0] = x * glm::inversesqrt(std::max(0.00001f, glm::dot(x, x)));
+    basis[1] = glm::cross(basis[2], basis[0]);
+    setRotation(glm::quat_cast(basis));
 }
 
 // Translation, rotation and scale down the chain, without building matrices: this runs for every
