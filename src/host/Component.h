@@ -8,6 +8,7 @@
 #include "host/EngineAccess.h"
 #include "host/Ref.h"
 #include "host/Routine.h"
+#include "host/Subscriptions.h"
 
 namespace Baizora {
 
@@ -34,6 +35,14 @@ public:
 
     // Starts a timed routine owned by this component; it ends with the component's object.
     void startRoutine(Routine routine);
+
+    // Subscribes a method of this component to an event until the component is next disabled:
+    //   void onEnable() override { subscribe<&PoolBall::onFireBall>(BaseGameManager::onFireBall); }
+    template <auto Method, class Event>
+    void subscribe(Event& event) {
+        using Self = typename MethodOf<decltype(Method)>::Class;
+        m_subscriptions.add(event, Event::Handler::template of<Method>(static_cast<Self*>(this)));
+    }
 
     // Configurable fields, for scene and template files. Call the base class's version first.
     virtual void visitFields(FieldVisitor&) {}
@@ -67,12 +76,19 @@ protected:
 
 private:
     friend class EngineAccess<Component>;
+    template <class>
+    struct MethodOf;
+    template <class C, class R, class... Args>
+    struct MethodOf<R (C::*)(Args...)> {
+        using Class = C;
+    };
 
     GameObject* m_object = nullptr;
     bool m_enabled = true;
     bool m_awake = false;
     bool m_started = false;
-    bool m_running = false;  // onEnable has been called and onDisable not since
+    bool m_running = false;         // onEnable has been called and onDisable not since
+    Subscriptions m_subscriptions;  // cleared right after onDisable
 };
 
 }  // namespace Baizora

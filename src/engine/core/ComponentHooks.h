@@ -41,6 +41,7 @@ public:
         } else if (!shouldRun && c.m_running) {
             c.m_running = false;
             c.onDisable();
+            c.m_subscriptions.clear();
         }
     }
     // The end of a component's life: disabled first if it was running, then destroyed if it woke.
@@ -48,6 +49,7 @@ public:
         if (c.m_running) {
             c.m_running = false;
             c.onDisable();
+            c.m_subscriptions.clear();
         }
         if (c.m_awake) c.onDestroy();
         c.m_awake = false;

@@ -68,7 +68,6 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
-    void onDisable() override;
     void update() override;
     void onGui() override;
 

@@ -13,12 +13,8 @@ void LevelLoader::start() {
 }
 
 void LevelLoader::onEnable() {
-    Hub::onConnect.subscribe<&LevelLoader::connect>(this);
+    subscribe<&LevelLoader::connect>(Hub::onConnect);
 }
-void LevelLoader::onDisable() {
-    Hub::onConnect.unsubscribe<&LevelLoader::connect>(this);
-}
-
 void LevelLoader::connect(bool, int levelToLoad, int nomHumans, int nomAI) {
     world().settings().setInt("nomHumans", nomHumans);
     world().settings().setInt("nomAI", nomAI);

@@ -19,12 +19,7 @@ void HumanPlayer::visitFields(FieldVisitor& v) {
 
 void HumanPlayer::onEnable() {
     BasePlayer::onEnable();
-    BaseGameManager::onButtonPress.subscribe<&HumanPlayer::onButtonPress>(this);
-}
-
-void HumanPlayer::onDisable() {
-    BasePlayer::onDisable();
-    BaseGameManager::onButtonPress.unsubscribe<&HumanPlayer::onButtonPress>(this);
+    subscribe<&HumanPlayer::onButtonPress>(BaseGameManager::onButtonPress);
 }
 
 // Firing comes from the GUI fire button and the Space key only; a "Fire" touch button would fire

@@ -23,7 +23,6 @@ public:
 
 protected:
     void onEnable() override;
-    void onDisable() override;
     void onMyTurn() override;
     void update() override;
     void onGui() override;

@@ -8,15 +8,9 @@ namespace Baizora {
 using Hub = BaseGameManager;
 
 void PoolIcons::onEnable() {
-    Hub::onGameStart.subscribe<&PoolIcons::onGameStart>(this);
-    Hub::onBallEnterPocket.subscribe<&PoolIcons::onEnterPocket>(this);
-    Hub::onPlayerTurn.subscribe<&PoolIcons::onPlayerTurn>(this);
-}
-
-void PoolIcons::onDisable() {
-    Hub::onGameStart.unsubscribe<&PoolIcons::onGameStart>(this);
-    Hub::onBallEnterPocket.unsubscribe<&PoolIcons::onEnterPocket>(this);
-    Hub::onPlayerTurn.unsubscribe<&PoolIcons::onPlayerTurn>(this);
+    subscribe<&PoolIcons::onGameStart>(Hub::onGameStart);
+    subscribe<&PoolIcons::onEnterPocket>(Hub::onBallEnterPocket);
+    subscribe<&PoolIcons::onPlayerTurn>(Hub::onPlayerTurn);
 }
 
 void PoolIcons::onEnterPocket(const std::string&, Ref<PoolBall> ball) {

@@ -22,7 +22,6 @@ public:
 
 protected:
     void onEnable() override;
-    void onDisable() override;
     void start() override { startGame(); }
 
     virtual void startGame();
