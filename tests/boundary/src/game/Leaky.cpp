@@ -2,10 +2,10 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/core/Engine.h"
+#include <GL/gl.h>
 #include <SDL.h>
 #include <SDL2/SDL_mixer.h>
-#include <GL/gl.h>
-#include <imgui.h>
 #include <btBulletDynamicsCommon.h>
+#include <imgui.h>
+#include "engine/core/Engine.h"
 #include "host/World.h"
