@@ -1,6 +1,6 @@
 #pragma once
 // Every component type of the game that scene and template files may name.
-#include "engine/core/ComponentRegistry.h"
+#include "host/ComponentRegistry.h"
 
 namespace Baizora {
 

@@ -1,7 +1,10 @@
 #pragma once
-// A perspective camera looking along its object's forward axis. Screen points are pixels with the
-// origin at the bottom-left; their z is the distance in front of the camera, in world units.
-// The conversions need no window: they use the world's screen size.
+// A perspective camera looking along its object's forward axis (+z) with its up axis (+y) up. Its
+// view and projection matrices are the one camera model: the renderer draws with them and every
+// screen/world conversion below is built on them, so drawing and picking always agree. Objects face
+// +z in a right-handed world, so the screen's right is forward x up, which is -Transform::right().
+// Screen points are pixels with the origin at the bottom-left; their z is the distance in front of
+// the camera, in world units. The conversions need no window: they use the world's screen size.
 #include <glm/glm.hpp>
 
 #include "host/Component.h"
@@ -27,13 +30,14 @@ public:
 
     static Ref<Camera> main(const World& world);
 
+    // World to camera space: x to the screen's right, y up, looking down -z (OpenGL's convention).
+    glm::mat4 viewMatrix() const;
+    // Camera space to clip space for a screen of this width / height (OpenGL's depth range -1..1).
+    glm::mat4 projectionMatrix(float aspect) const;
+
     glm::vec3 worldToScreenPoint(glm::vec3 world) const;
     glm::vec3 screenToWorldPoint(glm::vec3 screen) const;
     Ray screenPointToRay(glm::vec2 screen) const;
-
-private:
-    // Camera-space basis: forward, up and screen-right in world space.
-    void basis(glm::vec3& forward, glm::vec3& up, glm::vec3& right) const;
 };
 
 }  // namespace Baizora

@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "host/Component.h"
+#include "host/EngineAccess.h"
 
 namespace Baizora {
 
@@ -25,20 +26,8 @@ protected:
     void onDisable() override;
 
 private:
-    friend class PhysicsWorld;
+    friend class EngineAccess<Collider>;
     PhysicsEntry* m_entry = nullptr;  // owned by the physics world while enabled
-};
-
-class SphereCollider final : public Collider {
-public:
-    float radius = 0.5f;
-    void visitFields(FieldVisitor& v) override;
-};
-
-class BoxCollider final : public Collider {
-public:
-    glm::vec3 size{1.0f};  // full extents along the object's own axes
-    void visitFields(FieldVisitor& v) override;
 };
 
 }  // namespace Baizora

@@ -1,12 +1,14 @@
 #pragma once
 // Base of every behaviour attached to a scene object. The engine calls the lifecycle hooks below;
-// the order within one frame is written down in engine/core/FrameLoop.h.
+// the order within one frame is written down in host/FrameOrder.h.
 #include <memory>
 #include <string_view>
 
 #include "host/Collision.h"
+#include "host/EngineAccess.h"
 #include "host/Ref.h"
 #include "host/Routine.h"
+#include "host/Subscriptions.h"
 
 namespace Baizora {
 
@@ -14,7 +16,6 @@ class GameObject;
 class Transform;
 class World;
 class FieldVisitor;
-class ComponentHooks;
 
 class Component : public std::enable_shared_from_this<Component> {
 public:
@@ -34,6 +35,14 @@ public:
 
     // Starts a timed routine owned by this component; it ends with the component's object.
     void startRoutine(Routine routine);
+
+    // Subscribes a method of this component to an event until the component is next disabled:
+    //   void onEnable() override { subscribe<&PoolBall::onFireBall>(BaseGameManager::onFireBall); }
+    template <auto Method, class Event>
+    void subscribe(Event& event) {
+        using Self = typename MethodOf<decltype(Method)>::Class;
+        m_subscriptions.add(event, Event::Handler::template of<Method>(static_cast<Self*>(this)));
+    }
 
     // Configurable fields, for scene and template files. Call the base class's version first.
     virtual void visitFields(FieldVisitor&) {}
@@ -66,14 +75,20 @@ protected:
     virtual void onDestroy() {}
 
 private:
-    friend class ComponentHooks;
-    friend class GameObject;
+    friend class EngineAccess<Component>;
+    template <class>
+    struct MethodOf;
+    template <class C, class R, class... Args>
+    struct MethodOf<R (C::*)(Args...)> {
+        using Class = C;
+    };
 
     GameObject* m_object = nullptr;
     bool m_enabled = true;
     bool m_awake = false;
     bool m_started = false;
-    bool m_running = false;  // onEnable has been called and onDisable not since
+    bool m_running = false;         // onEnable has been called and onDisable not since
+    Subscriptions m_subscriptions;  // cleared right after onDisable
 };
 
 }  // namespace Baizora

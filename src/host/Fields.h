@@ -12,7 +12,10 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "host/AudioClip.h"
 #include "host/Ref.h"
+#include "host/RenderAssetNames.h"
+#include "host/Texture.h"
 
 namespace Baizora {
 
@@ -42,6 +45,13 @@ public:
     // Each component is checked against the bounds.
     virtual void field(std::string_view name, glm::vec3& value, Bounds bounds = {}) = 0;
     virtual void field(std::string_view name, glm::vec4& value) = 0;
+
+    // Assets, written by name and resolved while the file loads: a name with nothing behind it fails
+    // the load. A missing or null entry leaves the field empty.
+    virtual void field(std::string_view name, TextureRef& texture) = 0;  // content/textures/<name>.png
+    virtual void field(std::string_view name, AudioClipRef& clip) = 0;   // content/sounds or music/<name>.ogg
+    virtual void field(std::string_view name, MeshName& mesh) = 0;
+    virtual void field(std::string_view name, MaterialName& material) = 0;
 
     // An enumeration stored as its integer value.
     template <class E>

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/Component.h"
+#include "host/EngineAccess.h"
 #include "host/Ref.h"
 #include "host/Transform.h"
 
@@ -71,9 +72,7 @@ public:
     const std::vector<std::shared_ptr<Component>>& components() const { return m_components; }
 
 private:
-    friend class ObjectStore;
-    friend class ContentLoader;
-    friend class Transform;
+    friend class EngineAccess<GameObject>;
 
     template <class T>
     static void collectInChildren(const GameObject& o, bool includeInactive, std::vector<Ref<T>>& out) {

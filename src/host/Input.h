@@ -1,12 +1,15 @@
 #pragma once
-// What the player does this frame: mouse, touches and keys. The window feeds it from SDL's events;
-// headless runs and tests script it with the feed operations. Edges (pressed or released this
-// frame, touch phases) last for one frame.
+// What the player does this frame: mouse, touches and keys, read-only for the game. The engine's
+// InputFeeder fills it from the window's events, or from a test's script. Edges (pressed or
+// released this frame, touch phases) last for one frame.
 #include <array>
 #include <set>
 #include <vector>
 
 #include <glm/glm.hpp>
+
+#include "host/Assert.h"
+#include "host/EngineAccess.h"
 
 namespace Baizora {
 
@@ -22,9 +25,18 @@ struct Touch {
 
 enum class Key { SPACE, ESCAPE, RETURN };
 
+// The one pointer that presses colliders and GUI widgets: the first finger on the screen, else the
+// mouse with its left button, so touch and mouse behave alike everywhere.
+struct Pointer {
+    glm::vec2 position{0.0f};  // pixels, origin bottom-left
+    bool down = false;         // held now
+    bool pressed = false;      // went down this frame
+    bool released = false;     // came up this frame
+    int id = 0;                // 0 for the mouse, finger id + 1 for a touch
+};
+
 class Input {
 public:
-    // --- Reading ---------------------------------------------------------------------------------
     glm::vec2 mousePosition() const { return m_mouse; }
     bool mouseButton(int button) const { return valid(button) && m_held[static_cast<std::size_t>(button)]; }
     bool mouseButtonDown(int button) const {
@@ -34,25 +46,16 @@ public:
     // Horizontal mouse movement this frame, in the engine's axis units (pixels / 10, as a mouse axis).
     float mouseAxisX() const { return m_mouseDelta.x * 0.1f; }
     int touchCount() const { return static_cast<int>(m_touches.size()); }
-    const Touch& touch(int i) const { return m_touches[static_cast<std::size_t>(i)]; }
+    const Touch& touch(int i) const {
+        BAIZORA_ASSERT(i >= 0 && i < touchCount(), "touch index out of range");
+        return m_touches[static_cast<std::size_t>(i)];
+    }
     bool keyDown(Key k) const { return m_keysDown.count(k) > 0; }
     Platform platform() const { return m_platform; }
-
-    // --- Feeding (window events or scripts) -----------------------------------------------------
-    void moveMouse(glm::vec2 position);
-    void pressMouse(int button);
-    void releaseMouse(int button);
-    // Starts, moves or lifts a finger; phases follow (BEGAN, MOVED/STATIONARY, ENDED).
-    void touchDown(int fingerId, glm::vec2 position);
-    void touchMove(int fingerId, glm::vec2 position);
-    void touchUp(int fingerId);
-    void pressKey(Key k) { m_keysDown.insert(k); }
-    void setPlatform(Platform p) { m_platform = p; }
-
-    // Called by the engine at the end of every frame: edges end, lifted fingers go.
-    void endFrame();
+    Pointer primaryPointer() const;
 
 private:
+    friend class EngineAccess<Input>;
     static bool valid(int b) { return b >= 0 && b < 3; }
     glm::vec2 m_mouse{0.0f};
     glm::vec2 m_mouseDelta{0.0f};

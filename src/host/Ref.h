@@ -3,6 +3,8 @@
 // observes it and tests absent once the object has been destroyed (at the end of the frame).
 #include <memory>
 
+#include "host/Assert.h"
+
 namespace Baizora {
 
 template <class T>
@@ -17,8 +19,13 @@ public:
 
     // The object, or nullptr once it is gone. Valid until the end of the current frame; never store it.
     T* get() const { return m_ptr.lock().get(); }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Only on a live object: test the Ref first.
+    T* operator->() const {
+        T* p = get();
+        BAIZORA_ASSERT(p, "an absent Ref was dereferenced");
+        return p;
+    }
+    T& operator*() const { return *operator->(); }
     explicit operator bool() const { return !m_ptr.expired(); }
 
     const std::weak_ptr<T>& weak() const { return m_ptr; }

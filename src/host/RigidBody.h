@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "host/Component.h"
+#include "host/EngineAccess.h"
 
 namespace Baizora {
 
@@ -51,7 +52,7 @@ protected:
     void onDisable() override;
 
 private:
-    friend class PhysicsWorld;
+    friend class EngineAccess<RigidBody>;
     template <class Change>
     void restate(Change change);
 

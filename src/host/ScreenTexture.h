@@ -1,8 +1,6 @@
 #pragma once
 // A picture drawn on the screen at a pixel rectangle, tinted. Grey (0.5, 0.5, 0.5, 1) shows the
 // picture as it is; the renderer doubles the tint.
-#include <string>
-
 #include <glm/glm.hpp>
 
 #include "host/Component.h"
@@ -17,12 +15,6 @@ public:
     glm::vec4 pixelInset{0.0f, 0.0f, 32.0f, 32.0f};  // x, y (origin bottom-left), width, height
 
     void visitFields(FieldVisitor& v) override;
-
-protected:
-    void awake() override;
-
-private:
-    std::string m_textureName;  // the picture named in the scene file, loaded on creation
 };
 
 }  // namespace Baizora

@@ -1,5 +1,6 @@
 #pragma once
 // The frame clock as components see it. Game time is scaled by timeScale; real time is not.
+#include "host/EngineAccess.h"
 
 namespace Baizora {
 
@@ -25,7 +26,7 @@ public:
     void setTargetFrameRate(int fps) { m_targetFrameRate = fps; }
 
 private:
-    friend class Engine;
+    friend class EngineAccess<Time>;
 
     float m_deltaTime = 0.0f;
     float m_unscaledDeltaTime = 0.0f;

@@ -1,11 +1,14 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent. World values are derived
 // from the parent chain on request; hierarchies are shallow, so nothing is cached.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+#include "host/EngineAccess.h"
 
 namespace Baizora {
 
@@ -34,7 +37,8 @@ public:
     void setRotation(glm::quat world);
     void setPositionAndRotation(glm::vec3 position, glm::quat rotation);
 
-    // Unit axes of the object in world space; forward is local +z, up +y, right +x.
+    // Unit axes of the object in world space; forward is local +z, up +y, right +x. The world is
+    // right-handed, so +x is on the left of someone looking along forward (see Camera).
     glm::vec3 forward() const;
     glm::vec3 up() const;
     glm::vec3 right() const;
@@ -57,15 +61,17 @@ public:
     // Finds a descendant by a slash-separated path of names ("Rack/Ball8").
     Transform* find(std::string_view path) const;
 
-    // Bumped on every change of this transform or an ancestor; lets physics notice teleports.
-    unsigned version() const;
+    // Changes on every change of this transform or an ancestor, re-parenting included, and never
+    // returns to an earlier value; lets physics notice teleports.
+    std::uint64_t version() const;
 
     // Rotation from Euler angles in degrees, applied z, then x, then y.
     static glm::quat fromEuler(glm::vec3 degrees);
 
 private:
-    friend class ObjectStore;
-    void touched() { ++m_version; }
+    friend class EngineAccess<Transform>;
+    // Takes the next stamp of one counter shared by every transform.
+    void touched();
 
     GameObject& m_owner;
     Transform* m_parent = nullptr;
@@ -73,7 +79,7 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1, 0, 0, 0};
     glm::vec3 m_localScale{1.0f};
-    unsigned m_version = 0;
+    std::uint64_t m_stamp = 0;  // the shared counter's value at this transform's last change
 };
 
 }  // namespace Baizora

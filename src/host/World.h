@@ -11,6 +11,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "host/Adverts.h"
+#include "host/EngineAccess.h"
 #include "host/GameObject.h"
 #include "host/Gui.h"
 #include "host/Input.h"
@@ -85,7 +86,7 @@ public:
     virtual TextureRef texture(std::string_view name) = 0;
 
 protected:
-    friend class GameObject;
+    friend class EngineAccess<World>;
     // A component joined an object; the frame loop's list of components must include it.
     virtual void componentAttached() {}
 };

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/ContentLoader.h"
 #include "game/GameComponents.h"
 #include "host/Fields.h"
 #include "support/TestEngine.h"
@@ -114,7 +115,8 @@ TEST(SceneLoad, InstantiatedTemplateIsAwakeAtItsPose) {
     t.dir.write("content/templates/Broken.json", R"({"name": "Broken", "components": [{"type": "Nope"}]})");
     EXPECT_FALSE(t->instantiate("Broken"));
     ASSERT_TRUE(t->contentError());
-    EXPECT_EQ(t->contentError()->message(), "templates/Broken.json: Broken: components[0]: unknown component \"Nope\"");
+    EXPECT_EQ(t->contentError()->message(),
+              "templates/Broken.json: Broken: components[0]: unknown component \"Nope\"");
 }
 
 }  // namespace

@@ -48,5 +48,31 @@ TEST(Transform, RotateAboutOwnAxesAndLookAt) {
     expectNear(o->transform().up(), {0, 1, 0});
 }
 
+TEST(Transform, VersionChangesOnReparentingAndNeverRepeats) {
+    TestEngine t;
+    auto a = t->createObject("A");
+    auto b = t->createObject("B");
+    auto child = t->createObject("Child");
+    child->transform().setParent(&a->transform(), false);
+    a->transform().setLocalPosition({1, 0, 0});
+    std::vector<std::uint64_t> seen{child->transform().version()};
+    // Moved under another parent with its local pose kept: the world pose jumps. A per-transform count
+    // summed along the chain could come back to the value it had under the first parent here.
+    child->transform().setParent(&b->transform(), false);
+    seen.push_back(child->transform().version());
+    b->transform().setLocalPosition({0, 0, 3});  // an ancestor's change reaches the child
+    seen.push_back(child->transform().version());
+    child->transform().setParent(&a->transform(), false);
+    seen.push_back(child->transform().version());
+    child->transform().setParent(nullptr, false);
+    seen.push_back(child->transform().version());
+    for (std::size_t i = 1; i < seen.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            EXPECT_NE(seen[i], seen[j]) << "version " << i << " repeats " << j;
+    const std::uint64_t still = child->transform().version();
+    a->transform().setLocalPosition({5, 0, 0});  // no longer its parent: no change
+    EXPECT_EQ(child->transform().version(), still);
+}
+
 }  // namespace
 }  // namespace Baizora::test

@@ -129,8 +129,7 @@ public:
     }
 
 protected:
-    void onEnable() override { Hub::onFoul.subscribe<&FoulListener::onFoul>(this); }
-    void onDisable() override { Hub::onFoul.unsubscribe<&FoulListener::onFoul>(this); }
+    void onEnable() override { subscribe<&FoulListener::onFoul>(Hub::onFoul); }
 };
 
 TEST_F(HubTest, SceneLoadLeavesOnlyTheNewSceneSubscribed) {
@@ -151,6 +150,21 @@ TEST_F(HubTest, SceneLoadLeavesOnlyTheNewSceneSubscribed) {
     Hub::foul("late");
     EXPECT_THAT(calls, ElementsAre("New:late"));
     t.engine.reset();  // shutting the engine down disables everything
+}
+
+TEST_F(HubTest, DisablingUndoesEverySubscriptionAndEnablingMakesThemOnceMore) {
+    TestEngine t;
+    auto listener = t->createObject("L")->addComponent<FoulListener>();
+    listener->calls = &calls;
+    EXPECT_EQ(Hub::onFoul.size(), 1u);
+    listener->setEnabled(false);
+    EXPECT_EQ(Hub::subscriberCount(), 0u);
+    listener->setEnabled(true);
+    listener->gameObject().setActive(false);
+    listener->gameObject().setActive(true);
+    Hub::foul("once");
+    EXPECT_THAT(calls, ElementsAre("L:once"));  // one handler, however often it was re-enabled
+    t.engine.reset();
 }
 
 }  // namespace

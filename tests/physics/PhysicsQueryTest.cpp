@@ -3,8 +3,10 @@
 
 #include "engine/core/ContentLoader.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "host/BoxCollider.h"
 #include "host/Collider.h"
 #include "host/RigidBody.h"
+#include "host/SphereCollider.h"
 #include "support/TestEngine.h"
 
 namespace Baizora::test {

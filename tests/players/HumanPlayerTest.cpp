@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/players/HumanPlayer.h"
+#include "host/BoxCollider.h"
 #include "host/Collider.h"
+#include "host/SphereCollider.h"
 #include "support/MatchScene.h"
 
 namespace Baizora::test {
@@ -21,7 +23,7 @@ struct Human {
             if (p->playerIndex == 0) return p.get();
         return nullptr;
     }
-    Input& input() { return s.t->input(); }
+    InputFeeder& input() { return s.t->feed(); }
 };
 
 TEST(HumanPlayer, FingerMovingRightTurnsTheCueBallByDistanceTimesSpeedTimesFrameTime) {

@@ -12,6 +12,7 @@
 #include "game/match/PoolGameScript9Ball.h"
 #include "game/players/BasePlayer.h"
 #include "game/screens/PoolIcons.h"
+#include "game/screens/PoolIcons8Ball.h"
 #include "game/table/WhiteBall.h"
 #include "host/RigidBody.h"
 #include "support/TestEngine.h"

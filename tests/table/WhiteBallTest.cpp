@@ -53,16 +53,16 @@ struct Drag {
         return {s.x, s.y};
     }
     void press(glm::vec3 at) {
-        f.t->input().moveMouse(screenOf(at));
-        f.t->input().pressMouse(0);
+        f.t->feed().moveMouse(screenOf(at));
+        f.t->feed().pressMouse(0);
         f.t.frames(1);
     }
     void moveTo(glm::vec3 at) {
-        f.t->input().moveMouse(screenOf(at));
+        f.t->feed().moveMouse(screenOf(at));
         f.t.frames(1);
     }
     void release() {
-        f.t->input().releaseMouse(0);
+        f.t->feed().releaseMouse(0);
         f.t.frames(1);
     }
 };

@@ -1,10 +1,12 @@
 #pragma once
 // The engine's access to a component's lifecycle hooks and bookkeeping flags.
 #include "host/Component.h"
+#include "host/EngineAccess.h"
 
 namespace Baizora {
 
-class ComponentHooks {
+template <>
+class EngineAccess<Component> {
 public:
     static void awake(Component& c) { c.awake(); }
     static void onEnable(Component& c) { c.onEnable(); }
@@ -39,6 +41,7 @@ public:
         } else if (!shouldRun && c.m_running) {
             c.m_running = false;
             c.onDisable();
+            c.m_subscriptions.clear();
         }
     }
     // The end of a component's life: disabled first if it was running, then destroyed if it woke.
@@ -46,10 +49,13 @@ public:
         if (c.m_running) {
             c.m_running = false;
             c.onDisable();
+            c.m_subscriptions.clear();
         }
         if (c.m_awake) c.onDestroy();
         c.m_awake = false;
     }
 };
+
+using ComponentHooks = EngineAccess<Component>;
 
 }  // namespace Baizora

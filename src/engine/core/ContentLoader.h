@@ -21,16 +21,18 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/ComponentRegistry.h"
+#include "engine/core/AssetLibrary.h"
+#include "engine/core/ContentBuild.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ObjectStore.h"
+#include "host/ComponentRegistry.h"
 
 namespace Baizora {
 
 class ContentLoader {
 public:
     ContentLoader(std::filesystem::path contentDir, const ComponentRegistry& registry, ObjectStore& store,
-                  World& world);
+                  World& world, AssetLibrary& assets);
 
     // Loads content/scenes/<index>.json into the store; returns its top-level objects.
     std::variant<std::vector<std::shared_ptr<GameObject>>, ContentError> loadScene(int index);
@@ -45,25 +47,24 @@ public:
 
     const std::filesystem::path& contentDir() const { return m_dir; }
 
-    struct Build;  // objects of one file being built
-
 private:
-    std::optional<ContentError> buildScene(int index, Build& b);
+    std::optional<ContentError> buildScene(int index, ContentBuild& b);
     std::optional<ContentError> buildTemplate(std::string_view name, glm::vec3 position, glm::quat rotation,
-                                              Build& b);
+                                              ContentBuild& b);
     std::variant<const nlohmann::json*, ContentError> document(const std::filesystem::path& file);
-    std::optional<ContentError> buildObject(Build& b, const nlohmann::json& desc, Transform* parent,
+    std::optional<ContentError> buildObject(ContentBuild& b, const nlohmann::json& desc, Transform* parent,
                                             const std::string& parentPath, std::shared_ptr<GameObject>& out);
-    std::optional<ContentError> buildInstance(Build& b, const nlohmann::json& desc, Transform* parent,
+    std::optional<ContentError> buildInstance(ContentBuild& b, const nlohmann::json& desc, Transform* parent,
                                               const std::string& path, std::shared_ptr<GameObject>& out);
-    std::optional<ContentError> resolveReferences(Build& b);
-    void finish(Build& b);
-    void discard(Build& b);
+    std::optional<ContentError> resolveReferences(ContentBuild& b);
+    void finish(ContentBuild& b);
+    void discard(ContentBuild& b);
 
     std::filesystem::path m_dir;
     const ComponentRegistry& m_registry;
     ObjectStore& m_store;
     World& m_world;
+    AssetLibrary& m_assets;
     std::map<std::string, nlohmann::json> m_cache;  // parsed files by path
     std::vector<std::string> m_instantiating;       // template names being built, to catch cycles
 };

@@ -1,21 +1,33 @@
 #include "engine/core/Engine.h"
 
 #include "engine/core/ComponentHooks.h"
+#include "engine/core/ContentLoader.h"
 #include "engine/core/PointerRouter.h"
+#include "engine/core/TimeAccess.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/SettingsFile.h"
+#include "host/Assert.h"
+#include "host/AudioSource.h"
+#include "host/BoxCollider.h"
 #include "host/Camera.h"
+#include "host/Light.h"
 #include "host/LineRenderer.h"
+#include "host/MeshRenderer.h"
+#include "host/ScreenText.h"
 #include "host/ScreenTexture.h"
+#include "host/SphereCollider.h"
 
 namespace Baizora {
 
-Engine::Engine(EngineConfig config, ComponentRegistry registry)
+Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backends)
     : m_config(std::move(config)),
       m_registry(std::move(registry)),
       m_random(m_config.seed),
-      m_loader(m_config.contentDir, m_registry, m_store, *this),
-      m_textures(m_config.contentDir / "textures", m_log) {
+      m_assets(m_config.contentDir, m_log),
+      m_loader(std::make_unique<ContentLoader>(m_config.contentDir, m_registry, m_store, *this, m_assets)) {
+    m_backends = std::move(backends);
+    BAIZORA_ASSERT(m_backends.window && m_backends.gui && m_backends.audio,
+                   "a window, a GUI and an audio device");
     m_log.setEcho(m_config.logToStderr);
     m_registry.add<RigidBody>("RigidBody");
     m_registry.add<SphereCollider>("SphereCollider");
@@ -23,13 +35,23 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry)
     m_registry.add<Camera>("Camera");
     m_registry.add<LineRenderer>("LineRenderer");
     m_registry.add<ScreenTexture>("ScreenTexture");
+    m_registry.add<ScreenText>("ScreenText");
+    m_registry.add<MeshRenderer>("MeshRenderer");
+    m_registry.add<Light>("Light");
+    m_registry.add<AudioSource>("AudioSource");
     m_settings = std::make_unique<SettingsFile>(
         m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
-    m_time.m_fixedDeltaTime = m_config.fixedDeltaTime;
+    TimeAccess::setFixedDeltaTime(m_time, m_config.fixedDeltaTime);
     m_physics = std::make_unique<PhysicsWorld>();
     m_pointer = std::make_unique<PointerRouter>(*this);
     m_systems.push_back(m_physics.get());
     m_systems.push_back(m_pointer.get());
+}
+
+ScriptedGui& Engine::scriptedGui() {
+    auto* scripted = dynamic_cast<ScriptedGui*>(m_backends.gui.get());
+    BAIZORA_ASSERT(scripted, "this engine's GUI is not the scripted one");
+    return *scripted;
 }
 
 Physics& Engine::physics() {
@@ -51,12 +73,9 @@ void Engine::reportContentError(const ContentError& error) {
 
 void Engine::frame(float realSeconds) {
     // 1. Clock.
-    const float scaled = realSeconds * m_time.m_timeScale;
-    m_time.m_unscaledDeltaTime = realSeconds;
-    m_time.m_deltaTime = scaled;
-    m_time.m_realTime += realSeconds;
-    m_time.m_time += scaled;
-    ++m_time.m_frameCount;
+    const float scaled = TimeAccess::beginFrame(m_time, realSeconds);
+    if (!m_backends.window->pumpEvents(m_feed, m_screen)) m_closeRequested = true;
+    m_backends.audio->advance(realSeconds);
     for (auto* s : m_systems) s->beginFrame();
 
     // 2. First frames.
@@ -70,7 +89,7 @@ void Engine::frame(float realSeconds) {
     }
 
     // 3. Fixed physics steps. The step length is fixed; the time scale decides how many fit.
-    const double step = m_time.m_fixedDeltaTime;
+    const double step = m_time.fixedDeltaTime();
     m_physicsDebt += scaled;
     int steps = 0;
     while (m_physicsDebt + 1e-9 >= step && steps < m_config.maxStepsPerFrame) {
@@ -88,22 +107,27 @@ void Engine::frame(float realSeconds) {
     forEachStarted([](Component& c) { ComponentHooks::update(c); });
 
     // 6. Routines, then tweens.
-    m_routines.resume(m_time.m_time, m_time.m_frameCount);
+    m_routines.resume(m_time.time(), m_time.frameCount());
     m_tweens.advance(scaled, realSeconds);
 
     // 7. Late updates.
     forEachStarted([](Component& c) { ComponentHooks::lateUpdate(c); });
 
     // 8. GUI.
-    m_gui.beginPass();
+    m_backends.gui->beginPass(m_input, m_screen);
     forEachStarted([](Component& c) { ComponentHooks::onGui(c); });
-    m_gui.endPass();
+    m_backends.gui->endPass();
 
     // 9. Rendering.
     for (auto* s : m_systems) s->renderPhase();
+    if (m_backends.renderer) {
+        m_backends.renderer->drawFrame(*this);
+        m_backends.gui->draw();
+        m_backends.window->present();
+    }
 
     // 10. End of frame.
-    m_input.endFrame();
+    m_feed.endFrame();
     m_store.flushDestroyed();
     if (m_pendingScene) {
         const int index = *m_pendingScene;
@@ -121,7 +145,7 @@ std::optional<ContentError> Engine::loadSceneNow(int index) {
     m_tweens.clear();
     for (auto* s : m_systems) s->sceneCleared();
     m_sceneIndex = index;
-    auto result = m_loader.loadScene(index);
+    auto result = m_loader->loadScene(index);
     if (auto* err = std::get_if<ContentError>(&result)) {
         reportContentError(*err);
         return *err;
@@ -136,12 +160,12 @@ Ref<GameObject> Engine::createObject(std::string name, Transform* parent) {
 Ref<GameObject> Engine::instantiate(std::string_view templateName, glm::vec3 position, glm::quat rotation) {
     // A name with no file behind it (a player count from the settings beyond the templates there are,
     // say) is refused and logged; a template file that is there but broken stops the program.
-    if (!m_loader.hasTemplate(templateName)) {
+    if (!m_loader->hasTemplate(templateName)) {
         m_log.debug("instantiate: no template \"" + std::string(templateName) + "\" in " +
                     (m_config.contentDir / "templates").string());
         return {};
     }
-    auto result = m_loader.instantiate(templateName, position, rotation);
+    auto result = m_loader->instantiate(templateName, position, rotation);
     if (auto* err = std::get_if<ContentError>(&result)) {
         reportContentError(*err);
         return {};
@@ -171,7 +195,7 @@ void Engine::forEachActiveComponent(
 }
 
 void Engine::startRoutine(Component& owner, Routine routine) {
-    m_routines.start(owner, std::move(routine), m_time.m_time, m_time.m_frameCount);
+    m_routines.start(owner, std::move(routine), m_time.time(), m_time.frameCount());
 }
 
 }  // namespace Baizora

@@ -1,23 +1,7 @@
 #pragma once
 // The engine under the game: owns the scene, the services of World, and drives the frame.
 //
-// One frame, in this order (frame()):
-//   1. Clock: the frame's real and scaled time; game time advances by the scaled time.
-//   2. start() of every running component that has not started yet (this includes objects
-//      instantiated during the previous frame). The per-frame hooks below run only for components
-//      that have started.
-//   3. Physics, once for every fixed step that fits into the scaled time accumulated so far:
-//        a. fixedUpdate() of every running component,
-//        b. the physics world advances one step,
-//        c. collision contacts that began in that step, then trigger entries.
-//   4. Pointer press, drag and release over colliders.
-//   5. update() of every running component.
-//   6. Timed routines whose wait has run out resume; then tweens advance.
-//   7. lateUpdate() of every running component.
-//   8. GUI pass: onGui() of every running component.
-//   9. Rendering (in a window only).
-//  10. End of frame: objects whose destruction was requested are disabled, destroyed and removed;
-//      then a requested scene load replaces every object not kept across loads.
+// The order of one frame is the contract written down in host/FrameOrder.h.
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -25,17 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/AssetLibrary.h"
+#include "engine/core/Backends.h"
 #include "engine/core/ComponentHooks.h"
-#include "engine/core/ComponentRegistry.h"
 #include "engine/core/ContentError.h"
-#include "engine/core/ContentLoader.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/LoggingAdverts.h"
 #include "engine/core/ObjectStore.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/TweenRunner.h"
 #include "engine/gui/ScriptedGui.h"
-#include "engine/render/TextureCache.h"
+#include "engine/platform/InputFeeder.h"
+#include "host/Assert.h"
+#include "host/ComponentRegistry.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -49,12 +35,19 @@ struct EngineConfig {
     int maxStepsPerFrame = 12;  // beyond this a slow frame slows the game instead of spiralling
 };
 
+class ContentLoader;
 class PhysicsWorld;
 class PointerRouter;
 
 class Engine final : public World {
 public:
-    Engine(EngineConfig config, ComponentRegistry registry);
+    // Headless unless other backends are given.
+    Engine(EngineConfig config, ComponentRegistry registry, Backends backends = Backends::headless());
+    // Every World is an Engine; engine code behind a host type reaches it from the type's world.
+    static Engine& of(World& world) {
+        BAIZORA_ASSERT(dynamic_cast<Engine*>(&world), "a World that is not the engine");
+        return static_cast<Engine&>(world);
+    }
     ~Engine() override;
 
     // Runs one frame of `realSeconds` of unscaled time (see the order above).
@@ -67,7 +60,7 @@ public:
     const std::optional<ContentError>& contentError() const { return m_contentError; }
     void addSystem(EngineSystem& system) { m_systems.push_back(&system); }
     ObjectStore& store() { return m_store; }
-    ContentLoader& loader() { return m_loader; }
+    ContentLoader& loader() { return *m_loader; }
     const RoutineScheduler& routines() const { return m_routines; }
 
     // World
@@ -91,9 +84,16 @@ public:
     Physics& physics() override;
     Input& input() override { return m_input; }
     Screen& screen() override { return m_screen; }
-    Gui& gui() override { return m_gui; }
-    ScriptedGui& scriptedGui() { return m_gui; }
-    TextureRef texture(std::string_view name) override { return m_textures.get(name); }
+    Gui& gui() override { return *m_backends.gui; }
+    // The headless GUI's script; only for an engine made with it.
+    ScriptedGui& scriptedGui();
+    // Where the window's events, or a test's script, enter Input.
+    InputFeeder& feed() { return m_feed; }
+    AudioDevice& audioDevice() { return *m_backends.audio; }
+    // The player closed the window (never, headless, unless the script asks).
+    bool closeRequested() const { return m_closeRequested; }
+    TextureRef texture(std::string_view name) override { return m_assets.textures().get(name); }
+    AssetLibrary& assets() { return m_assets; }
     PhysicsWorld& physicsWorld() { return *m_physics; }
 
     // Calls `hook` on every running component that has had its first frame, in creation order,
@@ -119,19 +119,21 @@ private:
     std::unique_ptr<Settings> m_settings;
     Time m_time;
     ObjectStore m_store;
-    ContentLoader m_loader;
+    AssetLibrary m_assets;
+    std::unique_ptr<ContentLoader> m_loader;
     RoutineScheduler m_routines;
     TweenRunner m_tweens;
     Input m_input;
+    InputFeeder m_feed{m_input};
     Screen m_screen;
-    ScriptedGui m_gui;
-    TextureCache m_textures;
+    Backends m_backends;
     std::unique_ptr<PhysicsWorld> m_physics;
     std::unique_ptr<PointerRouter> m_pointer;
     std::vector<EngineSystem*> m_systems;
     std::optional<ContentError> m_contentError;
     std::optional<int> m_pendingScene;
     int m_sceneIndex = -1;
+    bool m_closeRequested = false;
     double m_physicsDebt = 0.0;
 };
 

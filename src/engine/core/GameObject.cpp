@@ -1,6 +1,7 @@
 #include "host/GameObject.h"
 
 #include "engine/core/ComponentHooks.h"
+#include "engine/core/WorldAccess.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -25,7 +26,7 @@ void GameObject::setActive(bool active) {
 void GameObject::attach(std::shared_ptr<Component> component) {
     ComponentHooks::bind(*component, *this);
     m_components.push_back(component);
-    m_world.componentAttached();
+    WorldAccess::componentAttached(m_world);
     ComponentHooks::sync(*component, activeInHierarchy() && !m_destroyRequested);
 }
 

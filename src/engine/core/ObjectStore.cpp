@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/ComponentHooks.h"
+#include "engine/core/GameObjectAccess.h"
+#include "engine/core/TransformAccess.h"
 
 namespace Baizora {
 
@@ -15,8 +17,8 @@ std::shared_ptr<GameObject> ObjectStore::create(World& world, std::string name, 
 }
 
 void ObjectStore::markSubtree(GameObject& object) {
-    if (object.m_destroyRequested) return;
-    object.m_destroyRequested = true;
+    if (object.destroyRequested()) return;
+    GameObjectAccess::markDestroyRequested(object);
     for (Transform* child : object.transform().children()) markSubtree(child->gameObject());
 }
 
@@ -31,19 +33,19 @@ void ObjectStore::flushDestroyed() {
         m_destroyPending = false;
         std::vector<std::shared_ptr<GameObject>> doomed;
         for (auto& o : m_objects)
-            if (o->m_destroyRequested) doomed.push_back(o);
+            if (o->destroyRequested()) doomed.push_back(o);
         for (auto& o : doomed)
-            for (std::size_t i = 0; i < o->m_components.size(); ++i) {
-                auto keepAlive = o->m_components[i];
+            for (std::size_t i = 0; i < o->components().size(); ++i) {
+                auto keepAlive = o->components()[i];
                 ComponentHooks::retire(*keepAlive);
             }
         for (auto& o : doomed) {
             if (Transform* parent = o->transform().parent();
-                parent && !parent->gameObject().m_destroyRequested)
-                std::erase(parent->m_children, &o->transform());
+                parent && !parent->gameObject().destroyRequested())
+                TransformAccess::forgetChild(*parent, o->transform());
             std::erase(m_kept, o.get());
         }
-        std::erase_if(m_objects, [](const std::shared_ptr<GameObject>& o) { return o->m_destroyRequested; });
+        std::erase_if(m_objects, [](const std::shared_ptr<GameObject>& o) { return o->destroyRequested(); });
         doomed.clear();
         m_componentsDirty = true;
         m_components.reset();  // the old snapshot must not keep the removed components alive
@@ -52,7 +54,8 @@ void ObjectStore::flushDestroyed() {
 
 void ObjectStore::discard(const std::vector<std::shared_ptr<GameObject>>& objects) {
     for (auto& o : objects)
-        if (Transform* parent = o->transform().parent()) std::erase(parent->m_children, &o->transform());
+        if (Transform* parent = o->transform().parent())
+            TransformAccess::forgetChild(*parent, o->transform());
     std::erase_if(m_objects, [&](const std::shared_ptr<GameObject>& o) {
         return std::find(objects.begin(), objects.end(), o) != objects.end();
     });
@@ -88,7 +91,7 @@ std::shared_ptr<GameObject> ObjectStore::find(std::string_view nameOrPath) const
 std::shared_ptr<const ObjectStore::ComponentList> ObjectStore::components() {
     if (m_componentsDirty || !m_components) {
         auto list = std::make_shared<ComponentList>();
-        for (auto& o : m_objects) list->insert(list->end(), o->m_components.begin(), o->m_components.end());
+        for (auto& o : m_objects) list->insert(list->end(), o->components().begin(), o->components().end());
         m_components = std::move(list);
         m_componentsDirty = false;
     }

@@ -15,17 +15,10 @@ void notify(GameObject& o, Call call) {
 }  // namespace
 
 void PointerRouter::pointerPhase() {
-    const Input& in = m_world.input();
-    bool down = in.mouseButton(0);
-    glm::vec2 at = in.mousePosition();
-    int id = 0;
-    if (in.touchCount() > 0) {
-        const Touch& t = in.touch(0);
-        down = t.phase != Touch::Phase::ENDED && t.phase != Touch::Phase::CANCELED;
-        at = t.position;
-        id = t.fingerId + 1;
-    }
-    const PointerEvent event{at, id};
+    const Pointer pointer = m_world.input().primaryPointer();
+    const bool down = pointer.down;
+    const glm::vec2 at = pointer.position;
+    const PointerEvent event{at, pointer.id};
     if (down && !m_wasDown) {
         m_captured.reset();
         if (auto cam = Camera::main(m_world)) {

@@ -1,5 +1,5 @@
 #pragma once
-// Turns the pointer (the left mouse button, or the first finger) into press, drag and release
+// Turns the primary pointer (the first finger, else the left mouse button) into press, drag and release
 // calls on the components of the collider under it, as seen through the main camera.
 #include "engine/core/EngineSystem.h"
 #include "host/GameObject.h"

@@ -5,6 +5,8 @@
 
 #include <glm/gtx/quaternion.hpp>
 
+#include "engine/core/GameObjectAccess.h"
+#include "host/Assert.h"
 #include "host/GameObject.h"
 
 namespace Baizora {
@@ -76,8 +78,13 @@ void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
     glm::vec3 up = worldUp;
     if (glm::length(glm::cross(dir, up)) < 1e-6f)
         up = std::abs(dir.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(0, 0, 1);
-    // quatLookAtLH maps +z to dir, matching our forward axis.
-    setRotation(glm::quatLookAtLH(dir, up));
+    // Forward (+z) along dir, local +x = up x forward, and +y completes the basis.
+    glm::mat3 basis;
+    basis[2] = dir;
+    const glm::vec3 x = glm::cross(up, dir);
+    basis[0] = x * glm::inversesqrt(std::max(0.00001f, glm::dot(x, x)));
+    basis[1] = glm::cross(basis[2], basis[0]);
+    setRotation(glm::quat_cast(basis));
 }
 
 // Translation, rotation and scale down the chain, without building matrices: this runs for every
@@ -92,8 +99,10 @@ glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent == m_parent) return;
-    for (Transform* p = parent; p; p = p->m_parent)
-        if (p == this) return;  // would make a cycle
+    for (Transform* p = parent; p; p = p->m_parent) {
+        BAIZORA_ASSERT(p != this, "setParent would make the object its own ancestor");
+        if (p == this) return;  // release builds refuse the cycle and keep the hierarchy as it is
+    }
     const glm::vec3 worldPos = position();
     const glm::quat worldRot = rotation();
     if (m_parent) std::erase(m_parent->m_children, this);
@@ -104,7 +113,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         setRotation(worldRot);
     }
     touched();
-    m_owner.refreshActivation();
+    GameObjectAccess::refreshActivation(m_owner);
 }
 
 Transform* Transform::find(std::string_view path) const {
@@ -118,8 +127,17 @@ Transform* Transform::find(std::string_view path) const {
     return nullptr;
 }
 
-unsigned Transform::version() const {
-    return m_parent ? m_version + m_parent->version() : m_version;
+namespace {
+// Stamps only grow, so the newest stamp along a chain changes whenever any link of it changes.
+std::uint64_t g_lastStamp = 0;
+}  // namespace
+
+void Transform::touched() {
+    m_stamp = ++g_lastStamp;
+}
+
+std::uint64_t Transform::version() const {
+    return m_parent ? std::max(m_stamp, m_parent->version()) : m_stamp;
 }
 
 }  // namespace Baizora

@@ -1,15 +1,16 @@
 #pragma once
-// The GUI with no window: records what each GUI pass drew and answers from a script, so tests and
-// headless runs can move a slider or press a button.
+// The GUI with no window: records what each GUI pass drew and answers the primary pointer as a
+// real GUI would (a button clicks when pressed and released over it; a slider follows a press that
+// began on it), or a script, so tests and headless runs can move a slider or press a button.
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "host/Gui.h"
+#include "engine/gui/GuiBackend.h"
 
 namespace Baizora {
 
-class ScriptedGui final : public Gui {
+class ScriptedGui final : public GuiBackend {
 public:
     struct Widget {
         enum class Kind { SLIDER, BUTTON } kind;
@@ -30,14 +31,19 @@ public:
 
     // What the last complete GUI pass drew.
     const std::vector<Widget>& drawn() const { return m_lastPass; }
-    void beginPass();
-    void endPass() { m_lastPass = m_pass; }
+
+    void beginPass(const Input& input, const Screen& screen) override;
+    void endPass() override { m_lastPass = m_pass; }
+    // Nothing to draw on: the pass is kept for drawn().
+    void draw() override {}
 
 private:
     std::vector<Widget> m_pass, m_lastPass;
     std::optional<float> m_nextSlider;
     std::vector<std::string> m_clicks;
     std::string m_skin;
+    Pointer m_pointer;                   // this pass's primary pointer, origin top-left
+    std::optional<glm::vec2> m_pressAt;  // where the held pointer went down, origin top-left
 };
 
 }  // namespace Baizora

@@ -7,6 +7,8 @@
 
 #include "engine/core/ComponentHooks.h"
 #include "engine/physics/BulletConvert.h"
+#include "engine/physics/ColliderAccess.h"
+#include "engine/physics/RigidBodyAccess.h"
 #include "host/GameObject.h"
 
 namespace Baizora {
@@ -61,8 +63,8 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings) {
 PhysicsWorld::~PhysicsWorld() {
     for (auto& e : m_entries) {
         m_world->removeCollisionObject(e->object.get());
-        e->collider->m_entry = nullptr;
-        if (e->body) e->body->m_entry = nullptr;
+        ColliderAccess::entry(*e->collider) = nullptr;
+        if (e->body) RigidBodyAccess::entry(*e->body) = nullptr;
     }
     m_entries.clear();
 }
@@ -93,9 +95,9 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
     if (body && !c.isTrigger) {
         e->body = body;
         btVector3 inertia(0, 0, 0);
-        e->shape->calculateLocalInertia(body->m_mass, inertia);
+        e->shape->calculateLocalInertia(body->mass(), inertia);
         e->motion = std::make_unique<btDefaultMotionState>(pose);
-        btRigidBody::btRigidBodyConstructionInfo info(body->m_mass, e->motion.get(), e->shape.get(), inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(body->mass(), e->motion.get(), e->shape.get(), inertia);
         info.m_friction = surface.friction;
         info.m_restitution = surface.restitution;
         info.m_rollingFriction = 0.0f;
@@ -137,30 +139,30 @@ void PhysicsWorld::insert(PhysicsEntry& e) {
 }
 
 void PhysicsWorld::addCollider(Collider& c) {
-    if (c.m_entry) return;
+    if (ColliderAccess::entry(c)) return;
     RigidBody* body = nullptr;
     if (auto rb = c.gameObject().getComponent<RigidBody>();
-        rb && rb->isActiveAndEnabled() && !rb->m_entry && !c.isTrigger)
+        rb && rb->isActiveAndEnabled() && !RigidBodyAccess::entry(*rb) && !c.isTrigger)
         body = rb.get();
     auto e = makeEntry(c, body);
     if (!e) return;
-    c.m_entry = e.get();
-    if (body) body->m_entry = e.get();
+    ColliderAccess::entry(c) = e.get();
+    if (body) RigidBodyAccess::entry(*body) = e.get();
     insert(*e);
     m_entries.push_back(std::move(e));
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
-    PhysicsEntry* e = c.m_entry;
+    PhysicsEntry* e = ColliderAccess::entry(c);
     if (!e) return;
     if (RigidBody* body = e->body) {
         // The body outlives its Bullet object: keep its motion for when it is rebuilt.
-        body->m_velocity = gl(e->rigid()->getLinearVelocity());
-        body->m_angularVelocity = gl(e->rigid()->getAngularVelocity());
-        body->m_entry = nullptr;
+        RigidBodyAccess::keptVelocity(*body) = gl(e->rigid()->getLinearVelocity());
+        RigidBodyAccess::keptAngularVelocity(*body) = gl(e->rigid()->getAngularVelocity());
+        RigidBodyAccess::entry(*body) = nullptr;
     }
     m_world->removeCollisionObject(e->object.get());
-    c.m_entry = nullptr;
+    ColliderAccess::entry(c) = nullptr;
     std::erase_if(m_entries, [e](const std::unique_ptr<PhysicsEntry>& p) { return p.get() == e; });
 }
 
@@ -176,7 +178,7 @@ void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
     RigidBody& body = *e.body;
     m_world->removeRigidBody(rb);
     int flags = rb->getCollisionFlags();
-    if (body.m_kinematic) {
+    if (body.isKinematic()) {
         rb->setCollisionFlags(flags | btCollisionObject::CF_KINEMATIC_OBJECT);
         rb->setMassProps(0.0f, btVector3(0, 0, 0));
         rb->setLinearVelocity(btVector3(0, 0, 0));
@@ -184,13 +186,13 @@ void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
     } else {
         rb->setCollisionFlags(flags & ~btCollisionObject::CF_KINEMATIC_OBJECT);
         btVector3 inertia(0, 0, 0);
-        e.shape->calculateLocalInertia(body.m_mass, inertia);
-        rb->setMassProps(body.m_mass, inertia);
-        rb->setLinearVelocity(bt(body.m_velocity));
-        rb->setAngularVelocity(bt(body.m_angularVelocity));
+        e.shape->calculateLocalInertia(body.mass(), inertia);
+        rb->setMassProps(body.mass(), inertia);
+        rb->setLinearVelocity(bt(RigidBodyAccess::keptVelocity(body)));
+        rb->setAngularVelocity(bt(RigidBodyAccess::keptAngularVelocity(body)));
     }
     rb->updateInertiaTensor();
-    const unsigned k = body.m_constraints;
+    const unsigned k = body.constraints();
     rb->setLinearFactor(btVector3(k & RigidBody::FREEZE_POSITION_X ? 0 : 1,
                                   k & RigidBody::FREEZE_POSITION_Y ? 0 : 1,
                                   k & RigidBody::FREEZE_POSITION_Z ? 0 : 1));
@@ -199,7 +201,7 @@ void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
                                    k & RigidBody::FREEZE_ROTATION_Z ? 0 : 1));
     const int group = static_cast<int>(layerBit(e.collider->gameObject().layer()));
     m_world->addRigidBody(rb, group, -1);
-    rb->setGravity(body.m_useGravity && !body.m_kinematic ? bt(gravity()) : btVector3(0, 0, 0));
+    rb->setGravity(body.useGravity() && !body.isKinematic() ? bt(gravity()) : btVector3(0, 0, 0));
     wake(e);
 }
 
@@ -207,7 +209,7 @@ void PhysicsWorld::wake(PhysicsEntry& e) {
     e.stillSteps = 0;
     if (btRigidBody* rb = e.rigid()) {
         // Kinematic bodies move by their transform and must stay awake to be followed.
-        rb->forceActivationState(e.body->m_kinematic ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+        rb->forceActivationState(e.body->isKinematic() ? DISABLE_DEACTIVATION : ACTIVE_TAG);
         rb->setDeactivationTime(0.0f);
     }
 }
@@ -216,7 +218,7 @@ void PhysicsWorld::syncIn() {
     // Objects moved by the game since the last step (placement, reset, kinematic moves) are teleported.
     for (auto& e : m_entries) {
         const Transform& t = e->collider->transform();
-        const unsigned v = t.version();
+        const std::uint64_t v = t.version();
         if (v == e->syncedVersion) continue;
         e->syncedVersion = v;
         const btTransform pose(bt(t.rotation()), bt(t.position()));
@@ -233,7 +235,7 @@ void PhysicsWorld::syncIn() {
 void PhysicsWorld::syncOut() {
     for (auto& e : m_entries) {
         btRigidBody* rb = e->rigid();
-        if (!rb || e->body->m_kinematic || !rb->isActive()) continue;
+        if (!rb || e->body->isKinematic() || !rb->isActive()) continue;
         const btTransform& pose = rb->getWorldTransform();
         Transform& t = e->collider->transform();
         t.setPositionAndRotation(gl(pose.getOrigin()), gl(pose.getRotation()));
@@ -303,7 +305,7 @@ void PhysicsWorld::applyRollingModel(float dt) {
     const float g = m_settings.gravity;
     for (auto& e : m_entries) {
         btRigidBody* rb = e->rigid();
-        if (!rb || !e->onCloth || !e->body->m_coneFriction || e->body->m_kinematic || !rb->isActive())
+        if (!rb || !e->onCloth || !e->body->coneFriction() || e->body->isKinematic() || !rb->isActive())
             continue;
         glm::vec3 v = gl(rb->getLinearVelocity());
         glm::vec3 w = gl(rb->getAngularVelocity());

@@ -10,9 +10,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "host/BoxCollider.h"
 #include "host/Collider.h"
 #include "host/Physics.h"
 #include "host/RigidBody.h"
+#include "host/SphereCollider.h"
 
 namespace Baizora {
 
@@ -26,7 +28,7 @@ public:
     std::unique_ptr<btMotionState> motion;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody when `body` is set
     std::uint64_t id = 0;
-    unsigned syncedVersion = ~0u;
+    std::uint64_t syncedVersion = ~std::uint64_t{0};
     bool onCloth = false;
     glm::vec3 pendingTorque{0.0f};
     int stillSteps = 0;  // sub-steps the rolling model has held the ball still

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "host/Fields.h"
 #include "host/World.h"
 
@@ -23,41 +25,41 @@ Ref<Camera> Camera::main(const World& world) {
     return {};
 }
 
-void Camera::basis(glm::vec3& forward, glm::vec3& up, glm::vec3& right) const {
-    forward = transform().forward();
-    up = transform().up();
-    // Looking along +z with +y up, screen-right is -x in our right-handed world.
-    right = glm::normalize(glm::cross(forward, up));
+glm::mat4 Camera::viewMatrix() const {
+    const glm::vec3 eye = transform().position();
+    return glm::lookAtRH(eye, eye + transform().forward(), transform().up());
+}
+
+glm::mat4 Camera::projectionMatrix(float aspect) const {
+    return glm::perspectiveRH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
 }
 
 glm::vec3 Camera::worldToScreenPoint(glm::vec3 p) const {
     const Screen& s = world().screen();
-    glm::vec3 f, u, r;
-    basis(f, u, r);
-    const glm::vec3 d = p - transform().position();
-    const float depth = glm::dot(d, f);
-    const float t = std::tan(glm::radians(fieldOfView) * 0.5f);
+    const glm::vec4 view = viewMatrix() * glm::vec4(p, 1.0f);
+    const float depth = -view.z;
     if (std::abs(depth) < 1e-6f) return {0.0f, 0.0f, depth};
-    const float nx = glm::dot(d, r) / (depth * t * s.aspect());  // -1..1 across the screen
-    const float ny = glm::dot(d, u) / (depth * t);
-    return {(nx + 1.0f) * 0.5f * static_cast<float>(s.width),
-            (ny + 1.0f) * 0.5f * static_cast<float>(s.height), depth};
+    const glm::vec4 clip = projectionMatrix(s.aspect()) * view;
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;  // -1..1 across and up the screen
+    return {(ndc.x + 1.0f) * 0.5f * static_cast<float>(s.width),
+            (ndc.y + 1.0f) * 0.5f * static_cast<float>(s.height), depth};
 }
 
 glm::vec3 Camera::screenToWorldPoint(glm::vec3 sp) const {
     const Screen& s = world().screen();
-    glm::vec3 f, u, r;
-    basis(f, u, r);
-    const float t = std::tan(glm::radians(fieldOfView) * 0.5f);
-    const float nx = sp.x / static_cast<float>(s.width) * 2.0f - 1.0f;
-    const float ny = sp.y / static_cast<float>(s.height) * 2.0f - 1.0f;
-    return transform().position() + f * sp.z + r * (nx * t * s.aspect() * sp.z) + u * (ny * t * sp.z);
+    const glm::vec2 ndc{sp.x / static_cast<float>(s.width) * 2.0f - 1.0f,
+                        sp.y / static_cast<float>(s.height) * 2.0f - 1.0f};
+    // Undoing the projection: its diagonal holds the screen's half-extents at unit depth.
+    const glm::mat4 projection = projectionMatrix(s.aspect());
+    const glm::vec3 view{ndc.x / projection[0][0] * sp.z, ndc.y / projection[1][1] * sp.z, -sp.z};
+    // Undoing the view: a rotation and a translation, inverted exactly by the transposed rotation.
+    const glm::mat4 v = viewMatrix();
+    return glm::transpose(glm::mat3(v)) * (view - glm::vec3(v[3]));
 }
 
 Ray Camera::screenPointToRay(glm::vec2 sp) const {
-    const glm::vec3 far = screenToWorldPoint({sp.x, sp.y, 1.0f});
     const glm::vec3 origin = transform().position();
-    return {origin, glm::normalize(far - origin)};
+    return {origin, glm::normalize(screenToWorldPoint({sp.x, sp.y, 1.0f}) - origin)};
 }
 
 }  // namespace Baizora

@@ -65,13 +65,8 @@ void PoolCue::awake() {
 }
 
 void PoolCue::onEnable() {
-    BaseGameManager::onBallStop.subscribe<&PoolCue::onBallStop>(this);
-    BaseGameManager::onGameStart.subscribe<&PoolCue::onStartGame>(this);
-}
-
-void PoolCue::onDisable() {
-    BaseGameManager::onBallStop.unsubscribe<&PoolCue::onBallStop>(this);
-    BaseGameManager::onGameStart.unsubscribe<&PoolCue::onStartGame>(this);
+    subscribe<&PoolCue::onBallStop>(BaseGameManager::onBallStop);
+    subscribe<&PoolCue::onStartGame>(BaseGameManager::onGameStart);
 }
 
 void PoolCue::returnToBall() {

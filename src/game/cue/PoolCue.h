@@ -8,6 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/table/PoolBall.h"
+#include "host/AudioClip.h"
 #include "host/Component.h"
 #include "host/LineRenderer.h"
 #include "host/Physics.h"
@@ -33,7 +34,7 @@ public:
     float angleReflect = 180.0f;     // degrees the reflected direction is turned about the vertical
     float power = 100.0f;            // impulse at full power
     Ref<GameObject> poolCueGO;       // the visible cue model
-    std::string onHitCueAC;          // sound of the tip on the ball
+    AudioClipRef onHitCueAC;         // sound of the tip on the ball
     float minPowerScalar = 0.125f;
     std::string skin0;             // look of the power slider
     bool areAllBallsDown = false;  // set by the player at each turn start
@@ -67,7 +68,6 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
-    void onDisable() override;
     void update() override;
     void onGui() override;
 

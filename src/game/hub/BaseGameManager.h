@@ -1,8 +1,9 @@
 #pragma once
 // The game's event hub: the one place through which components tell each other what happened.
 // Static only; its twenty subscriber lists live for the whole process, across scene loads.
-// Components subscribe when enabled and unsubscribe when disabled:
-//   BaseGameManager::onFireBall.subscribe<&PoolBall::onFireBall>(this);
+// Components subscribe when enabled, through their subscription list, which is undone when they are
+// disabled:
+//   void PoolBall::onEnable() { subscribe<&PoolBall::onFireBall>(BaseGameManager::onFireBall); }
 #include <string>
 
 #include <glm/glm.hpp>

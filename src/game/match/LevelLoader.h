@@ -12,7 +12,6 @@ public:
 protected:
     void start() override;
     void onEnable() override;
-    void onDisable() override;
 };
 
 }  // namespace Baizora

@@ -13,19 +13,11 @@ void PoolGameScript::visitFields(FieldVisitor& v) {
 }
 
 void PoolGameScript::onEnable() {
-    Hub::onFireBall.subscribe<&PoolGameScript::onFireBall>(this);
-    Hub::onBallEnterPocket.subscribe<&PoolGameScript::onEnterPocket>(this);
-    Hub::onWhiteBallHitBall.subscribe<&PoolGameScript::onWhiteBallHitWall>(this);
-    Hub::onGameStart.subscribe<&PoolGameScript::onGameStart>(this);
-    Hub::onIsMyTurn.subscribe<&PoolGameScript::onIsMyTurn>(this);
-}
-
-void PoolGameScript::onDisable() {
-    Hub::onFireBall.unsubscribe<&PoolGameScript::onFireBall>(this);
-    Hub::onBallEnterPocket.unsubscribe<&PoolGameScript::onEnterPocket>(this);
-    Hub::onWhiteBallHitBall.unsubscribe<&PoolGameScript::onWhiteBallHitWall>(this);
-    Hub::onGameStart.unsubscribe<&PoolGameScript::onGameStart>(this);
-    Hub::onIsMyTurn.unsubscribe<&PoolGameScript::onIsMyTurn>(this);
+    subscribe<&PoolGameScript::onFireBall>(Hub::onFireBall);
+    subscribe<&PoolGameScript::onEnterPocket>(Hub::onBallEnterPocket);
+    subscribe<&PoolGameScript::onWhiteBallHitWall>(Hub::onWhiteBallHitBall);
+    subscribe<&PoolGameScript::onGameStart>(Hub::onGameStart);
+    subscribe<&PoolGameScript::onIsMyTurn>(Hub::onIsMyTurn);
 }
 
 void PoolGameScript::start() {

@@ -43,7 +43,6 @@ protected:
     void start() override;
     void update() override;
     void onEnable() override;
-    void onDisable() override;
 
     virtual void handleFirstBallHitByWhiteBall(const Ref<PoolBall>&) {}
     virtual void enterPocket(const Ref<PoolBall>&) {}

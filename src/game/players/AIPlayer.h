@@ -59,18 +59,4 @@ private:
     float m_power = 0.0f;
 };
 
-// Eight-ball: a ball of its own group (any but the black on an open table, the black once the group
-// is cleared or when it is the last object ball), the one nearest to a pocket.
-class AIPlayer8Ball final : public AIPlayer {
-protected:
-    void findBallAndPocket() override;
-    bool canUseBall(const PoolBall& ball) override;
-};
-
-// Nine-ball: always the lowest-numbered ball on the table.
-class AIPlayer9Ball final : public AIPlayer {
-protected:
-    void findBallAndPocket() override;
-};
-
 }  // namespace Baizora

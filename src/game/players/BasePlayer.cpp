@@ -28,19 +28,11 @@ void BasePlayer::start() {
 }
 
 void BasePlayer::onEnable() {
-    Hub::onGameOver.subscribe<&BasePlayer::onGameOver>(this);
-    Hub::onPlayerTurn.subscribe<&BasePlayer::onPlayerTurnEvent>(this);
-    Hub::onResetPlayer.subscribe<&BasePlayer::onResetPlayer>(this);
-    Hub::onSetStripesOrSolids.subscribe<&BasePlayer::onSetStripesOrSolids>(this);
-    Hub::onGameStart.subscribe<&BasePlayer::onGameStart>(this);
-}
-
-void BasePlayer::onDisable() {
-    Hub::onGameOver.unsubscribe<&BasePlayer::onGameOver>(this);
-    Hub::onPlayerTurn.unsubscribe<&BasePlayer::onPlayerTurnEvent>(this);
-    Hub::onResetPlayer.unsubscribe<&BasePlayer::onResetPlayer>(this);
-    Hub::onSetStripesOrSolids.unsubscribe<&BasePlayer::onSetStripesOrSolids>(this);
-    Hub::onGameStart.unsubscribe<&BasePlayer::onGameStart>(this);
+    subscribe<&BasePlayer::onGameOver>(Hub::onGameOver);
+    subscribe<&BasePlayer::onPlayerTurnEvent>(Hub::onPlayerTurn);
+    subscribe<&BasePlayer::onResetPlayer>(Hub::onResetPlayer);
+    subscribe<&BasePlayer::onSetStripesOrSolids>(Hub::onSetStripesOrSolids);
+    subscribe<&BasePlayer::onGameStart>(Hub::onGameStart);
 }
 
 void BasePlayer::onGameOver(const std::string&) {

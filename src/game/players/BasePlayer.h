@@ -40,7 +40,6 @@ protected:
     void awake() override;
     void start() override;
     void onEnable() override;
-    void onDisable() override;
     virtual void notMyTurn() {}
     virtual void onMyTurn();
     virtual void onPlayerTurn(int pi);

@@ -12,24 +12,14 @@ namespace Baizora {
 void HumanPlayer::visitFields(FieldVisitor& v) {
     BasePlayer::visitFields(v);
     v.field("rotationSpeed", rotationSpeed);
-    v.field("fireTexture", m_fireTextureName);
+    v.field("fireTexture", fireTexture);
     v.field("layermask", layermask);
     v.field("style0", style0);
 }
 
-void HumanPlayer::awake() {
-    BasePlayer::awake();
-    if (!m_fireTextureName.empty()) fireTexture = world().texture(m_fireTextureName);
-}
-
 void HumanPlayer::onEnable() {
     BasePlayer::onEnable();
-    BaseGameManager::onButtonPress.subscribe<&HumanPlayer::onButtonPress>(this);
-}
-
-void HumanPlayer::onDisable() {
-    BasePlayer::onDisable();
-    BaseGameManager::onButtonPress.unsubscribe<&HumanPlayer::onButtonPress>(this);
+    subscribe<&HumanPlayer::onButtonPress>(BaseGameManager::onButtonPress);
 }
 
 // Firing comes from the GUI fire button and the Space key only; a "Fire" touch button would fire

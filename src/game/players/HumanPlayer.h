@@ -22,15 +22,10 @@ public:
     void rotateBall();
 
 protected:
-    void awake() override;
     void onEnable() override;
-    void onDisable() override;
     void onMyTurn() override;
     void update() override;
     void onGui() override;
-
-private:
-    std::string m_fireTextureName;
 };
 
 }  // namespace Baizora

@@ -1,6 +1,5 @@
 #pragma once
-// The strip of ball icons: built at match start, an icon dimmed when its ball drops. The
-// eight-ball strip also decides the groups on the first numbered ball that drops.
+// The strip of ball icons: built at match start, an icon dimmed when its ball drops.
 #include <vector>
 
 #include "game/table/PoolBall.h"
@@ -23,7 +22,6 @@ public:
 
 protected:
     void onEnable() override;
-    void onDisable() override;
     void start() override { startGame(); }
 
     virtual void startGame();
@@ -34,18 +32,6 @@ protected:
     int m_playerTurn = 0;
     bool m_setEvenOdd = false;
     int m_nomBalls = 0;
-};
-
-class PoolIcons8Ball final : public PoolIcons {
-public:
-    bool groupsDecided() const { return m_setEvenOdd; }
-
-protected:
-    void startGame() override;
-    void enterPocket(const Ref<PoolBall>& ball) override;
-    void setEvenOdd(bool greater8);
-    // Lays seven icons from indexOffset out as a block at the place of textureIndex, tinted c.
-    void setTextureOffset(int indexOffset, int textureIndex, glm::vec4 c);
 };
 
 }  // namespace Baizora

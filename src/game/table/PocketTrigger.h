@@ -5,8 +5,10 @@
 
 #include <glm/glm.hpp>
 
+#include "host/BoxCollider.h"
 #include "host/Collider.h"
 #include "host/Component.h"
+#include "host/SphereCollider.h"
 
 namespace Baizora {
 

@@ -24,13 +24,8 @@ void PoolBall::awake() {
 }
 
 void PoolBall::onEnable() {
-    BaseGameManager::onBallStop.subscribe<&PoolBall::onBallStop>(this);
-    BaseGameManager::onFireBall.subscribe<&PoolBall::onFireBall>(this);
-}
-
-void PoolBall::onDisable() {
-    BaseGameManager::onBallStop.unsubscribe<&PoolBall::onBallStop>(this);
-    BaseGameManager::onFireBall.unsubscribe<&PoolBall::onFireBall>(this);
+    subscribe<&PoolBall::onBallStop>(BaseGameManager::onBallStop);
+    subscribe<&PoolBall::onFireBall>(BaseGameManager::onFireBall);
 }
 
 void PoolBall::start() {

@@ -52,7 +52,6 @@ protected:
     void fixedUpdate() override;
     void onCollisionEnter(const Collision& hit) override;
     void onEnable() override;
-    void onDisable() override;
     // Logs the ball's name and position when it came to rest anywhere but on the cloth.
     void reportIfOffTable() const;
 

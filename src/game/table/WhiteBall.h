@@ -2,8 +2,10 @@
 // The cue ball: fired by the cue, reports its first contact of each shot, steers the ball it was
 // aimed at toward the target point, and can be placed by hand while its owner has ball in hand.
 #include "game/table/PoolBall.h"
+#include "host/BoxCollider.h"
 #include "host/Collider.h"
 #include "host/Physics.h"
+#include "host/SphereCollider.h"
 
 namespace Baizora {
 

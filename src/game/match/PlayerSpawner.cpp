@@ -1,30 +1,12 @@
-#include "game/hub/BaseGameManager.h"
-#include "game/match/LevelLoader.h"
 #include "game/match/PlayerSpawner.h"
+
+#include "game/hub/BaseGameManager.h"
 #include "host/Fields.h"
 #include "host/World.h"
 
 namespace Baizora {
 
 using Hub = BaseGameManager;
-
-void LevelLoader::start() {
-    world().adverts().getInterstitial();
-    world().keepAcrossLoads(gameObject());
-}
-
-void LevelLoader::onEnable() {
-    Hub::onConnect.subscribe<&LevelLoader::connect>(this);
-}
-void LevelLoader::onDisable() {
-    Hub::onConnect.unsubscribe<&LevelLoader::connect>(this);
-}
-
-void LevelLoader::connect(bool, int levelToLoad, int nomHumans, int nomAI) {
-    world().settings().setInt("nomHumans", nomHumans);
-    world().settings().setInt("nomAI", nomAI);
-    world().loadScene(levelToLoad);
-}
 
 void PlayerSpawner::visitFields(FieldVisitor& v) {
     v.field("aiToSpawn", aiToSpawn);

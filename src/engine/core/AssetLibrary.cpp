@@ -1,0 +1,34 @@
+#include "engine/core/AssetLibrary.h"
+
+namespace Baizora {
+
+namespace {
+
+std::optional<std::string> check(const std::optional<std::set<std::string, std::less<>>>& known,
+                                 std::string_view name, const char* kind) {
+    if (!known || known->count(name)) return std::nullopt;
+    return "no " + std::string(kind) + " \"" + std::string(name) + "\" known to the renderer";
+}
+
+}  // namespace
+
+AssetLibrary::AssetLibrary(const std::filesystem::path& contentDir, Log& log)
+    : m_textureFolder((contentDir.filename() / "textures").string()),
+      m_textures(contentDir / "textures", log),
+      m_clips(contentDir) {
+}
+
+std::variant<TextureRef, std::string> AssetLibrary::texture(std::string_view name) {
+    if (TextureRef t = m_textures.get(name)) return t;
+    return "no texture \"" + std::string(name) + "\" in " + m_textureFolder;
+}
+
+std::optional<std::string> AssetLibrary::checkMesh(std::string_view name) const {
+    return check(m_meshes, name, "mesh");
+}
+
+std::optional<std::string> AssetLibrary::checkMaterial(std::string_view name) const {
+    return check(m_materials, name, "material");
+}
+
+}  // namespace Baizora

@@ -1,0 +1,19 @@
+#pragma once
+// The engine's access to the hierarchy links of a transform.
+#include <algorithm>
+
+#include "host/EngineAccess.h"
+#include "host/Transform.h"
+
+namespace Baizora {
+
+template <>
+class EngineAccess<Transform> {
+public:
+    // Drops `child` from the parent's list when the child goes away with no re-parenting.
+    static void forgetChild(Transform& parent, Transform& child) { std::erase(parent.m_children, &child); }
+};
+
+using TransformAccess = EngineAccess<Transform>;
+
+}  // namespace Baizora

@@ -1,0 +1,42 @@
+#include "host/Collider.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "host/Assert.h"
+#include "host/BoxCollider.h"
+#include "host/Fields.h"
+#include "host/SphereCollider.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+namespace {
+PhysicsWorld& physicsOf(Component& c) {
+    BAIZORA_ASSERT(dynamic_cast<PhysicsWorld*>(&c.world().physics()), "physics that is not the Bullet world");
+    return static_cast<PhysicsWorld&>(c.world().physics());
+}
+}  // namespace
+
+void Collider::visitFields(FieldVisitor& v) {
+    v.field("isTrigger", isTrigger);
+    v.field("center", center);
+    v.field("material", material, {"default", "ball", "cloth", "cushion"});
+}
+
+void Collider::onEnable() {
+    physicsOf(*this).addCollider(*this);
+}
+void Collider::onDisable() {
+    physicsOf(*this).removeCollider(*this);
+}
+
+void SphereCollider::visitFields(FieldVisitor& v) {
+    Collider::visitFields(v);
+    v.field("radius", radius, Bounds::above(0.0));
+}
+
+void BoxCollider::visitFields(FieldVisitor& v) {
+    Collider::visitFields(v);
+    v.field("size", size, Bounds::above(0.0));
+}
+
+}  // namespace Baizora

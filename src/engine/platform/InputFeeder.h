@@ -1,0 +1,35 @@
+#pragma once
+// Feeds the player's actions into Input: the window's SDL events, or a test's script. Edges (pressed
+// or released this frame, touch phases) last until the engine ends the frame.
+#include <glm/glm.hpp>
+
+#include "host/EngineAccess.h"
+#include "host/Input.h"
+
+namespace Baizora {
+
+template <>
+class EngineAccess<Input> {
+public:
+    explicit EngineAccess(Input& input) : m_in(input) {}
+
+    void moveMouse(glm::vec2 position);
+    void pressMouse(int button);
+    void releaseMouse(int button);
+    // Starts, moves or lifts a finger; phases follow (BEGAN, MOVED/STATIONARY, ENDED).
+    void touchDown(int fingerId, glm::vec2 position);
+    void touchMove(int fingerId, glm::vec2 position);
+    void touchUp(int fingerId);
+    void pressKey(Key k);
+    void setPlatform(Platform p);
+
+    // Called by the engine at the end of every frame: edges end, lifted fingers go.
+    void endFrame();
+
+private:
+    Input& m_in;
+};
+
+using InputFeeder = EngineAccess<Input>;
+
+}  // namespace Baizora

@@ -1,0 +1,15 @@
+#include "host/Light.h"
+
+#include "host/Fields.h"
+
+namespace Baizora {
+
+void Light::visitFields(FieldVisitor& v) {
+    v.field("lightType", type, {"directional", "point", "spot"});  // "type" names the component
+    v.field("color", color);
+    v.field("intensity", intensity, Bounds::atLeast(0.0));
+    v.field("range", range, Bounds::above(0.0));
+    v.field("spotAngle", spotAngle, Bounds{1.0, 179.0});
+}
+
+}  // namespace Baizora
