@@ -19,7 +19,9 @@ TableStage::TableStage(GlRenderer& renderer, const TableGeometry& table) {
         instance.isStatic = true;
         m_table.push_back(instance);
     }
-    m_sphere = renderer.addMesh(makeSphere(0.5f, 40, 20));
+    // Enough facets for a smooth outline at any distance the game shows a ball; every triangle costs
+    // vertex work on the CPU with a software rasteriser.
+    m_sphere = renderer.addMesh(makeSphere(0.5f, 32, 16));
     for (int i = 0; i < 16; ++i) {
         Material m;
         m.texture = "balls/ball" + std::to_string(i);
@@ -71,6 +73,11 @@ CameraView TableStage::camera(const glm::vec3& eye, const glm::vec3& target, flo
     const float aspect = static_cast<float>(viewport.x) / static_cast<float>(std::max(viewport.y, 1));
     c.projection = glm::perspective(glm::radians(fovDeg), aspect, 0.5f, 400.0f);
     return c;
+}
+
+CameraView TableStage::matchCamera(const TableGeometry& table, glm::ivec2 viewport) {
+    const float headRail = table.halfLength + table.cushionWidth + table.railWidth;
+    return camera({-headRail - 16.0f, 24.0f, 0.0f}, {1.5f, -3.0f, 0.0f}, 38.0f, viewport);
 }
 
 LightSetup TableStage::lights(const TableGeometry& table) {
