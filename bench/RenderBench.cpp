@@ -3,7 +3,7 @@
 // the cached still layer. GPU frames do not fit Google Benchmark's repetitions well on a software
 // rasteriser, so this times whole frames (draw, glFinish, buffer swap) and prints the median.
 //   SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 build/bin/baizora-render-bench [--frames N]
-//       [--textures DIR] [--quality Q] [--summary | --passes | --preview FILE.png [--view match|top]]
+//       [--textures DIR] [--quality Q] [--summary | --passes | --preview FILE.png [--view match|top|rack]]
 // --summary prints one JSON line per quality level (cached still layer, as the game draws):
 //   {"quality":q,"frames":n,"p50Ms":a,"p95Ms":b,"fps":f,"firstFrameMs":t}
 // where the first frame counts from opening a renderer (textures, meshes, still layer) to its swap.
@@ -39,16 +39,21 @@ double percentile(std::vector<double> v, int p) {
     return v[std::min(v.size() - 1, v.size() * static_cast<std::size_t>(p) / 100)];
 }
 
+enum class View { Match, Top, Rack };
+
 RenderScene frameScene(const TableStage& stage, const TableGeometry& table, glm::ivec2 size, int quality,
-                       int frame, bool topDown) {
+                       int frame, View view = View::Match) {
     RenderScene scene;
-    scene.camera = topDown ? TableStage::camera({0.0f, 62.0f, 0.001f}, {0.0f, 0.0f, 0.0f}, 45.0f, size)
-                           : TableStage::matchCamera(table, size);
+    const float spot = table.halfLength / 2.0f, spacing = 1.002f;
+    scene.camera = view == View::Top
+                       ? TableStage::camera({0.0f, 62.0f, 0.001f}, {0.0f, 0.0f, 0.0f}, 45.0f, size)
+                   : view == View::Rack
+                       ? TableStage::camera({spot - 6.0f, 3.0f, 0.0f}, {spot + 1.5f, 0.3f, 0.0f}, 40.0f, size)
+                       : TableStage::matchCamera(table, size);
     scene.lights = TableStage::lights(table);
     scene.settings = RenderSettings::forQuality(quality);
     stage.addTable(scene);
     // A rack on the foot spot, the cue ball behind the head string, all turning a little each frame.
-    const float spot = table.halfLength / 2.0f, spacing = 1.002f;
     const int order[15] = {1, 9, 2, 10, 8, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
     int k = 0;
     const float t = static_cast<float>(frame) * 0.02f;
@@ -107,13 +112,13 @@ struct Bench {
         }
         TableStage stage(*renderer, table);
         renderer->setStaticCacheEnabled(cached);
-        renderer->draw(frameScene(stage, table, size, quality, -5, false));
+        renderer->draw(frameScene(stage, table, size, quality, -5));
         glFinish();
         window.present();
         r.firstFrameMs = msSince(start);
         renderer->setPassTiming(timePasses);
         for (int f = -4; f < frames; ++f) {
-            const RenderScene scene = frameScene(stage, table, size, quality, f, false);
+            const RenderScene scene = frameScene(stage, table, size, quality, f);
             const auto begin = Clock::now();
             renderer->draw(scene);
             glFinish();
@@ -135,7 +140,8 @@ struct Bench {
 
 int main(int argc, char** argv) {
     int frames = 60, onlyQuality = -1;
-    bool summary = false, passes = false, topDown = false;
+    bool summary = false, passes = false;
+    View view = View::Match;
     std::string textures = std::string(BAIZORA_CONTENT_DIR) + "/textures", preview;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -150,9 +156,10 @@ int main(int argc, char** argv) {
             textures = argv[++i];
         else if (a == "--preview" && hasValue)
             preview = argv[++i];
-        else if (a == "--view" && hasValue)
-            topDown = std::string(argv[++i]) == "top";
-        else if (a == "--quality" && hasValue)
+        else if (a == "--view" && hasValue) {
+            const std::string v = argv[++i];
+            view = v == "top" ? View::Top : v == "rack" ? View::Rack : View::Match;
+        } else if (a == "--quality" && hasValue)
             onlyQuality = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr, "baizora-render-bench: unknown option %s\n", a.c_str());
@@ -195,7 +202,7 @@ int main(int argc, char** argv) {
         }
         TableStage stage(*renderer, bench.table);
         renderer->draw(
-            frameScene(stage, bench.table, bench.size, onlyQuality < 0 ? 2 : onlyQuality, 0, topDown));
+            frameScene(stage, bench.table, bench.size, onlyQuality < 0 ? 2 : onlyQuality, 0, view));
         if (auto failed = writePng(renderer->readFrame(), preview)) {
             std::fprintf(stderr, "baizora-render-bench: %s\n", failed->c_str());
             return 1;

@@ -85,6 +85,8 @@ TEST_F(RenderTest, BallsCastSoftShadowsAwayFromTheLamp) {
 
 TEST_F(RenderTest, BloomBrightensAroundBrightThingsOnly) {
     RenderScene scene = rig.tableScene();
+    // Glow starts above the brightness of lit white paint: a strong lamp makes the cue ball glare.
+    scene.lights.keyColour *= 2.5f;
     scene.settings.bloom = false;
     const Image plain = rig.draw(scene);
     scene.settings.bloom = true;

@@ -75,8 +75,8 @@ struct ScreenText {
 
 struct RenderSettings {
     bool fog = true;
-    glm::vec3 fogColour{0.05f, 0.04f, 0.035f};
-    float fogDensity = 0.012f;  // exponential-squared fog per world unit
+    glm::vec3 fogColour{0.04f, 0.027f, 0.018f};  // the dim, warm air of a pool room
+    float fogDensity = 0.006f;                   // exponential-squared fog per world unit
     bool bloom = false;
     // MSAA samples of the still layer, which is drawn once and resolved; 0 or 1 for none,
     // clamped to what the driver offers.

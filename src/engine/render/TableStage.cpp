@@ -77,13 +77,15 @@ CameraView TableStage::camera(const glm::vec3& eye, const glm::vec3& target, flo
 
 CameraView TableStage::matchCamera(const TableGeometry& table, glm::ivec2 viewport) {
     const float headRail = table.halfLength + table.cushionWidth + table.railWidth;
-    return camera({-headRail - 16.0f, 24.0f, 0.0f}, {1.5f, -3.0f, 0.0f}, 38.0f, viewport);
+    return camera({-headRail - 19.0f, 25.0f, 0.0f}, {-1.5f, -4.5f, 0.0f}, 36.0f, viewport);
 }
 
 LightSetup TableStage::lights(const TableGeometry& table) {
     LightSetup l;
     l.keyPosition = {0.0f, 22.0f, 0.0f};
     l.keyPoolRadius = table.halfLength + table.railWidth + 12.0f;
+    // The room stays well below the table's light, so that the eye stays on the balls.
+    l.ambient = {0.075f, 0.055f, 0.04f};
     return l;
 }
 

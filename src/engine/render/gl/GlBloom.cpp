@@ -7,8 +7,8 @@
 namespace Baizora::render {
 namespace {
 
-constexpr float kThreshold = 0.62f;
-constexpr float kStrength = 1.2f;
+constexpr float kThreshold = 0.8f;  // luma where glow begins: highlights and the lamp, not white paint
+constexpr float kStrength = 0.8f;
 constexpr int kShrink = 8;      // the glow is made at an eighth of the frame's size
 constexpr float kReach = 1.0f;  // blur step in glow pixels: a glow of about 30 window pixels
 constexpr int kTile = 4;        // tile side in pixels of the glow: 32 pixels of the window

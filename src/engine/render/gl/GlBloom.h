@@ -1,5 +1,5 @@
 #pragma once
-// The bloom image effect: bright parts of the frame, blurred at an eighth of its size, added back
+// The bloom image effect: bright parts of the frame, blurred at a quarter of its size, added back
 // onto the window only where the glow reaches (a frame of a pool table is mostly dark cloth, and a
 // full-screen pass costs as much as the rest of the frame on a software rasteriser).
 #include <memory>

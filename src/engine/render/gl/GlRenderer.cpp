@@ -149,6 +149,7 @@ public:
         p.set("uFog", s.settings.fog ? 1 : 0);
         p.set("uFogColour", s.settings.fogColour);
         p.set("uFogDensity", s.settings.fogDensity);
+        p.set("uViewport", glm::vec2(lastSize));
         p.set("uMap", 0);
     }
 
@@ -166,6 +167,7 @@ public:
         p.set("uShininess", mat.shininess);
         p.set("uGloss", mat.gloss);
         p.set("uSheen", mat.sheen);
+        p.set("uMetal", mat.metal);
     }
 
     void drawMeshes(const RenderScene& s, bool statics) {

@@ -35,6 +35,7 @@ uniform float uSpecular;
 uniform float uShininess;
 uniform float uGloss;
 uniform float uSheen;
+uniform float uMetal;
 uniform vec3 uEye;
 uniform vec3 uKeyPosition;
 uniform vec3 uKeyColour;
@@ -45,6 +46,7 @@ uniform vec3 uAmbient;
 uniform int uFog;
 uniform vec3 uFogColour;
 uniform float uFogDensity;
+uniform vec2 uViewport;
 vec3 shade(vec3 base, vec3 world, vec3 n) {
     vec3 v = normalize(uEye - world);
     vec3 l = normalize(uKeyPosition - world);
@@ -57,20 +59,27 @@ vec3 shade(vec3 base, vec3 world, vec3 n) {
     vec3 fl = normalize(-uFillDirection);
     float fillWrap = max((dot(n, fl) + 0.3) / 1.3, 0.0);
     vec3 colour = base * (key * nl + uFillColour * fillWrap + uAmbient * (0.6 + 0.4 * n.y));
-    colour += key * nl * uSpecular * pow(nh, uShininess);
+    vec3 tint = mix(vec3(1.0), base * 2.5, uMetal);
+    colour += tint * key * nl * uSpecular * pow(nh, uShininess);
     if (uGloss > 0.0) {
         float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
         colour += key * uGloss * (pow(nh, 900.0) * 3.0 + pow(nh, 140.0) * 0.35) * nl;
         vec3 r = reflect(-v, n);
         float lamp = smoothstep(0.955, 0.985, dot(r, l)) * 1.4;
         vec3 room = mix(uAmbient * 0.8, uAmbient * 2.0 + uFillColour, clamp(r.y * 0.5 + 0.5, 0.0, 1.0));
-        colour += uGloss * (fresnel * room + lamp * key * (0.06 + fresnel));
+        colour += tint * uGloss * (fresnel * room + lamp * key * (0.06 + fresnel));
     }
     if (uSheen > 0.0) colour += base * key * uSheen * pow(1.0 - max(dot(n, v), 0.0), 3.0) * nl;
     if (uFog != 0) {
         float d = length(uEye - world) * uFogDensity;
         colour = mix(uFogColour, colour, exp(-d * d));
     }
+    // A soft vignette keeps the eye on the table: the room darkens towards the frame's edges.
+    vec2 q = (gl_FragCoord.xy / uViewport - 0.5) * vec2(1.0, 0.75);
+    colour *= 1.0 - 0.55 * smoothstep(0.25, 0.62, length(q));
+    // A soft shoulder above 0.6 keeps white paint under the lamp from flattening into one white.
+    vec3 over = max(colour - 0.6, 0.0);
+    colour = min(colour, 0.6) + 0.4 * (1.0 - exp(-over / 0.4));
     return pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2));
 }
 )";
@@ -213,7 +222,13 @@ void main() {
         float spread = uKeyRadius / length(toKey);
         shade = max(shade, occlusion(vWorld, normalize(toKey), spread) * 0.62);
     }
-    if (uQuality >= 2) shade = 1.0 - (1.0 - shade) * (1.0 - 0.3 * occlusion(vWorld, -normalize(uFillDirection), 0.25));
+    if (uQuality >= 2) {
+        // The fill's broad shadow fades out before the edge of this square rather than at it.
+        vec3 fd = normalize(uFillDirection);
+        vec2 fillFoot = uBall.xz + fd.xz * (height / max(-fd.y, 0.1));
+        float reach = 1.0 - smoothstep(r * 1.0, r * 2.1, length(vWorld.xz - fillFoot));
+        shade = 1.0 - (1.0 - shade) * (1.0 - 0.3 * reach * occlusion(vWorld, -fd, 0.25));
+    }
     fragColour = vec4(vec3(1.0 - shade * onBed), 1.0);
 }
 )";
@@ -269,8 +284,8 @@ void main() {
 }
 )";
 
-// Keeps what is brighter than the threshold, averaging an 8 x 8 block of the source per pixel
-// with 16 bilinear fetches; each fetch is thresholded first, so that a small bright highlight is
+// Keeps what is brighter than the threshold, averaging a 4 x 4 block of the source per pixel
+// with 4 bilinear fetches; each fetch is thresholded first, so that a small bright highlight is
 // not averaged away by the dark cloth around it.
 inline constexpr const char* kBrightFragment = R"(
 in vec2 vUv;
@@ -280,12 +295,12 @@ uniform float uThreshold;
 out vec4 fragColour;
 void main() {
     vec3 c = vec3(0.0);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) {
-            vec3 t = texture(uMap, vUv + uTexel * vec2(float(x) * 2.0 - 3.0, float(y) * 2.0 - 3.0)).rgb;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            vec3 t = texture(uMap, vUv + uTexel * vec2(float(x) * 2.0 - 1.0, float(y) * 2.0 - 1.0)).rgb;
             c += t * smoothstep(uThreshold, 1.0, dot(t, vec3(0.2126, 0.7152, 0.0722)));
         }
-    fragColour = vec4(c * (1.0 / 16.0), 1.0);
+    fragColour = vec4(c * 0.25, 1.0);
 }
 )";
 
