@@ -1,9 +1,13 @@
-// baizora-render-bench: milliseconds per frame of the 1280 x 720 table with 16 balls, the cue, the
-// aiming guide and a few HUD texts, drawn offscreen at each quality level with and without the
-// cached still layer. GPU frames do not fit Google Benchmark's repetitions well on a software
-// rasteriser, so this times whole frames (glFinish each) and prints the median.
+// baizora-render-bench: milliseconds per frame of the 1280 x 720 table with 16 balls turning, the
+// cue, the aiming guide and a few HUD texts, drawn offscreen at each quality level with and without
+// the cached still layer. GPU frames do not fit Google Benchmark's repetitions well on a software
+// rasteriser, so this times whole frames (draw, glFinish, buffer swap) and prints the median.
 //   SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 build/bin/baizora-render-bench [--frames N]
-//       [--textures DIR] [--preview FILE.png] [--quality Q]
+//       [--textures DIR] [--quality Q] [--summary | --passes | --preview FILE.png [--view match|top|rack]]
+// --summary prints one JSON line per quality level (cached still layer, as the game draws):
+//   {"quality":q,"frames":n,"p50Ms":a,"p95Ms":b,"fps":f,"firstFrameMs":t}
+// where the first frame counts from opening a renderer (textures, meshes, still layer) to its swap.
+// --passes prints the median time of each renderer pass per quality level.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -24,17 +28,32 @@ namespace {
 
 using namespace Baizora;
 using namespace Baizora::render;
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double percentile(std::vector<double> v, int p) {
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, v.size() * static_cast<std::size_t>(p) / 100)];
+}
+
+enum class View { Match, Top, Rack };
 
 RenderScene frameScene(const TableStage& stage, const TableGeometry& table, glm::ivec2 size, int quality,
-                       int frame) {
+                       int frame, View view = View::Match) {
     RenderScene scene;
-    scene.camera =
-        TableStage::camera({-table.halfLength - 14.0f, 15.0f, 0.0f}, {0.0f, -3.0f, 0.0f}, 45.0f, size);
+    const float spot = table.halfLength / 2.0f, spacing = 1.002f;
+    scene.camera = view == View::Top
+                       ? TableStage::camera({0.0f, 62.0f, 0.001f}, {0.0f, 0.0f, 0.0f}, 45.0f, size)
+                   : view == View::Rack
+                       ? TableStage::camera({spot - 6.0f, 3.0f, 0.0f}, {spot + 1.5f, 0.3f, 0.0f}, 40.0f, size)
+                       : TableStage::matchCamera(table, size);
     scene.lights = TableStage::lights(table);
     scene.settings = RenderSettings::forQuality(quality);
     stage.addTable(scene);
-    // A rack on the foot spot, the cue ball at the head string, all turning a little each frame.
-    const float spot = table.halfLength / 2.0f, spacing = 1.002f;
+    // A rack on the foot spot, the cue ball behind the head string, all turning a little each frame.
     const int order[15] = {1, 9, 2, 10, 8, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
     int k = 0;
     const float t = static_cast<float>(frame) * 0.02f;
@@ -42,13 +61,14 @@ RenderScene frameScene(const TableStage& stage, const TableGeometry& table, glm:
         for (int j = 0; j <= row; ++j) {
             const glm::vec3 p(spot + static_cast<float>(row) * spacing * 0.866f, 0.5f,
                               (static_cast<float>(j) - static_cast<float>(row) * 0.5f) * spacing);
-            const glm::quat q = glm::angleAxis(1.3f * static_cast<float>(k) + t,
-                                               glm::normalize(glm::vec3(0.3f, 1.0f, 0.5f))) *
-                                glm::angleAxis(1.2f, glm::vec3(0, 0, 1));
+            // Numbers towards the camera, each ball a little askew as a rack lies.
+            const glm::quat q = glm::angleAxis(t + 0.5f * std::sin(1.7f * static_cast<float>(k)),
+                                               glm::normalize(glm::vec3(0.2f, 1.0f, 0.4f))) *
+                                glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
             scene.meshes.push_back(stage.ball(order[k++], p, q));
         }
     }
-    const glm::vec3 cueBall(-table.halfLength / 2.0f, 0.5f, 1.5f + 0.3f * std::sin(t));
+    const glm::vec3 cueBall(-table.halfLength / 2.0f - 2.0f, 0.5f, 1.5f + 0.3f * std::sin(t));
     scene.meshes.push_back(stage.ball(0, cueBall, glm::quat(1, 0, 0, 0)));
     const glm::vec3 aim = glm::normalize(glm::vec3(spot, 0.5f, 0.0f) - cueBall);
     scene.meshes.push_back(
@@ -56,7 +76,7 @@ RenderScene frameScene(const TableStage& stage, const TableGeometry& table, glm:
     LineStrip guide;
     guide.points = {cueBall, glm::vec3(spot - 1.0f, 0.5f, 0.0f)};
     guide.startWidth = guide.endWidth = 0.08f;
-    guide.startColour = guide.endColour = {0.0f, 1.0f, 0.0f, 0.9f};
+    guide.startColour = guide.endColour = {1.0f, 1.0f, 1.0f, 0.55f};
     scene.lines.push_back(guide);
     scene.texts.push_back(
         {"Player 1", {24.0f, static_cast<float>(size.y) - 48.0f}, 32.0f, {1, 1, 1, 1}, TextAlign::Left});
@@ -68,21 +88,79 @@ RenderScene frameScene(const TableStage& stage, const TableGeometry& table, glm:
     return scene;
 }
 
+struct Bench {
+    SdlWindow& window;
+    RendererOptions options;
+    TableGeometry table;
+    glm::ivec2 size{1280, 720};
+
+    struct Run {
+        std::vector<double> ms;
+        std::vector<std::pair<std::string, std::vector<double>>> passes;  // in drawing order
+        double firstFrameMs = 0.0;
+    };
+
+    // A fresh renderer (as the game makes one) drawing `frames` frames after a few to settle.
+    Run run(int quality, bool cached, int frames, bool timePasses) {
+        Run r;
+        const auto start = Clock::now();
+        std::string error;
+        auto renderer = GlRenderer::create(options, error);
+        if (!renderer) {
+            std::fprintf(stderr, "baizora-render-bench: %s\n", error.c_str());
+            std::exit(1);
+        }
+        TableStage stage(*renderer, table);
+        renderer->setStaticCacheEnabled(cached);
+        renderer->draw(frameScene(stage, table, size, quality, -5));
+        glFinish();
+        window.present();
+        r.firstFrameMs = msSince(start);
+        renderer->setPassTiming(timePasses);
+        for (int f = -4; f < frames; ++f) {
+            const RenderScene scene = frameScene(stage, table, size, quality, f);
+            const auto begin = Clock::now();
+            renderer->draw(scene);
+            glFinish();
+            window.present();
+            if (f < 0) continue;
+            r.ms.push_back(msSince(begin));
+            for (const auto& [pass, ms] : renderer->lastFrame().passMs) {
+                auto it = std::find_if(r.passes.begin(), r.passes.end(),
+                                       [&](const auto& p) { return p.first == pass; });
+                if (it == r.passes.end()) it = r.passes.insert(r.passes.end(), {pass, {}});
+                it->second.push_back(ms);
+            }
+        }
+        return r;
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int frames = 60, onlyQuality = -1;
+    bool summary = false, passes = false;
+    View view = View::Match;
     std::string textures = std::string(BAIZORA_CONTENT_DIR) + "/textures", preview;
-    for (int i = 1; i + 1 < argc; i += 2) {
+    for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "--frames")
-            frames = std::max(1, std::atoi(argv[i + 1]));
-        else if (a == "--textures")
-            textures = argv[i + 1];
-        else if (a == "--preview")
-            preview = argv[i + 1];
-        else if (a == "--quality")
-            onlyQuality = std::atoi(argv[i + 1]);
+        const bool hasValue = i + 1 < argc;
+        if (a == "--summary")
+            summary = true;
+        else if (a == "--passes")
+            passes = true;
+        else if (a == "--frames" && hasValue)
+            frames = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--textures" && hasValue)
+            textures = argv[++i];
+        else if (a == "--preview" && hasValue)
+            preview = argv[++i];
+        else if (a == "--view" && hasValue) {
+            const std::string v = argv[++i];
+            view = v == "top" ? View::Top : v == "rack" ? View::Rack : View::Match;
+        } else if (a == "--quality" && hasValue)
+            onlyQuality = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr, "baizora-render-bench: unknown option %s\n", a.c_str());
             return 2;
@@ -97,9 +175,9 @@ int main(int argc, char** argv) {
         test::writeStandInTextures(standIns.path(), 512);
         textures = standIns.path();
     }
-    const glm::ivec2 size(1280, 720);
+    const auto opening = Clock::now();
     WindowSettings settings;
-    settings.size = size;
+    settings.size = {1280, 720};
     settings.vsync = false;
     settings.targetFrameRate = 0;
     auto opened = SdlWindow::open(settings);
@@ -108,48 +186,60 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto window = std::move(std::get<std::unique_ptr<SdlWindow>>(opened));
-    RendererOptions options;
-    options.textureDir = textures;
-    options.report = [](const std::string& m) {
+    const double windowMs = msSince(opening);
+    Bench bench{*window, {}, {}};
+    bench.options.textureDir = textures;
+    bench.options.report = [](const std::string& m) {
         std::fprintf(stderr, "baizora-render-bench: %s\n", m.c_str());
     };
-    std::string error;
-    auto renderer = GlRenderer::create(options, error);
-    if (!renderer) {
-        std::fprintf(stderr, "baizora-render-bench: %s\n", error.c_str());
-        return 1;
-    }
-    const TableGeometry table;
-    TableStage stage(*renderer, table);
+
     if (!preview.empty()) {
-        renderer->draw(frameScene(stage, table, size, onlyQuality < 0 ? 2 : onlyQuality, 0));
+        std::string error;
+        auto renderer = GlRenderer::create(bench.options, error);
+        if (!renderer) {
+            std::fprintf(stderr, "baizora-render-bench: %s\n", error.c_str());
+            return 1;
+        }
+        TableStage stage(*renderer, bench.table);
+        renderer->draw(
+            frameScene(stage, bench.table, bench.size, onlyQuality < 0 ? 2 : onlyQuality, 0, view));
         if (auto failed = writePng(renderer->readFrame(), preview)) {
             std::fprintf(stderr, "baizora-render-bench: %s\n", failed->c_str());
             return 1;
         }
         return 0;
     }
+
     const char* threads = std::getenv("LP_NUM_THREADS");
-    std::printf("%s, LP_NUM_THREADS=%s, 1280x720, 16 balls, %d frames each\n", window->rendererName().c_str(),
-                threads ? threads : "unset", frames);
+    if (!summary)
+        std::printf("%s, LP_NUM_THREADS=%s, 1280x720, 16 balls, %d frames each\n",
+                    window->rendererName().c_str(), threads ? threads : "unset", frames);
     for (int quality = 0; quality <= 2; ++quality) {
         if (onlyQuality >= 0 && quality != onlyQuality) continue;
+        if (summary) {
+            const Bench::Run r = bench.run(quality, true, frames, false);
+            const double p50 = percentile(r.ms, 50);
+            std::printf(
+                "{\"quality\":%d,\"frames\":%d,\"p50Ms\":%.2f,\"p95Ms\":%.2f,\"fps\":%.1f,"
+                "\"firstFrameMs\":%.0f}\n",
+                quality, frames, p50, percentile(r.ms, 95), 1000.0 / p50, windowMs + r.firstFrameMs);
+            continue;
+        }
+        if (passes) {
+            const Bench::Run r = bench.run(quality, true, frames, true);
+            std::printf("quality %d  frame %6.2f ms:", quality, percentile(r.ms, 50));
+            for (const auto& [pass, ms] : r.passes)
+                std::printf("  %s %.2f", pass.c_str(), percentile(ms, 50));
+            std::printf("\n");
+            continue;
+        }
         for (bool cached : {false, true}) {
-            renderer->setStaticCacheEnabled(cached);
-            std::vector<double> ms;
-            for (int f = -5; f < frames; ++f) {
-                const RenderScene scene = frameScene(stage, table, size, quality, f);
-                const auto start = std::chrono::steady_clock::now();
-                renderer->draw(scene);
-                glFinish();
-                const auto end = std::chrono::steady_clock::now();
-                if (f >= 0) ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-                window->present();
-            }
-            std::sort(ms.begin(), ms.end());
-            std::printf("quality %d  %-16s median %6.2f ms  p95 %6.2f ms  (%5.1f fps)\n", quality,
-                        cached ? "still layer cached" : "full redraw", ms[ms.size() / 2],
-                        ms[ms.size() * 95 / 100], 1000.0 / ms[ms.size() / 2]);
+            const Bench::Run r = bench.run(quality, cached, frames, false);
+            const double p50 = percentile(r.ms, 50);
+            std::printf(
+                "quality %d  %-18s median %6.2f ms  p95 %6.2f ms  (%5.1f fps)  first frame %4.0f ms\n",
+                quality, cached ? "still layer cached" : "full redraw", p50, percentile(r.ms, 95),
+                1000.0 / p50, windowMs + r.firstFrameMs);
         }
     }
     return 0;

@@ -1,4 +1,6 @@
 // Frames drawn offscreen by real Mesa and read back.
+#include <cstring>
+
 #include <SDL.h>
 
 #include "render/RenderRig.h"
@@ -15,6 +17,14 @@ int sumDiff(const Image& a, const Image& b, glm::ivec2 centre, int half) {
         for (int x = centre.x - half; x <= centre.x + half; ++x)
             total += std::abs(brightness(a.pixel(x, y)) - brightness(b.pixel(x, y)));
     return total;
+}
+
+int differingPixels(const Image& a, const Image& b) {
+    if (a.rgba.size() != b.rgba.size()) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
+        n += std::memcmp(&a.rgba[i], &b.rgba[i], 4) != 0 ? 1 : 0;
+    return n;
 }
 
 class RenderTest : public ::testing::Test {
@@ -75,6 +85,8 @@ TEST_F(RenderTest, BallsCastSoftShadowsAwayFromTheLamp) {
 
 TEST_F(RenderTest, BloomBrightensAroundBrightThingsOnly) {
     RenderScene scene = rig.tableScene();
+    // Glow starts above the brightness of lit white paint: a strong lamp makes the cue ball glare.
+    scene.lights.keyColour *= 2.5f;
     scene.settings.bloom = false;
     const Image plain = rig.draw(scene);
     scene.settings.bloom = true;
@@ -104,21 +116,55 @@ TEST_F(RenderTest, FogChangesDistantThingsMoreThanNearOnes) {
 }
 
 TEST_F(RenderTest, CachedStillLayerGivesTheFullRedrawsImage) {
+    // Only the still layer under what moved is restored each frame: after each move the picture
+    // must match one drawn from scratch, with no trace of where things were.
+    struct Move {
+        const char* what;
+        void (*apply)(RenderScene&);
+    };
+    const Move moves[] = {
+        {"ball across the table", [](RenderScene& s) { s.meshes.back().model[3].x -= 14.0f; }},
+        {"ball up off the bed", [](RenderScene& s) { s.meshes.back().model[3].y += 1.5f; }},
+        {"aim line away", [](RenderScene& s) { s.lines.clear(); }},
+        {"cue gone", [](RenderScene& s) { s.meshes.erase(s.meshes.end() - 2); }},
+    };
+    // A second renderer on the same context, with the same meshes and materials, draws everything.
+    std::string error;
+    render::RendererOptions options;
+    options.textureDir = rig.dir().path();
+    auto reference = render::GlRenderer::create(options, error);
+    ASSERT_TRUE(reference) << error;
+    const render::TableStage referenceStage(*reference, rig.table);
+    reference->setStaticCacheEnabled(false);
     for (int quality : {0, 1, 2}) {
         SCOPED_TRACE(quality);
         RenderScene scene = rig.tableScene();
         scene.settings = render::RenderSettings::forQuality(quality);
-        rig.renderer->setStaticCacheEnabled(false);
-        const Image full = rig.draw(scene);
-        rig.renderer->setStaticCacheEnabled(true);
+        scene.meshes.push_back(
+            rig.stage->cue(rig.cueBall - glm::vec3(1.0f, -0.2f, 0.0f), {1.0f, -0.1f, 0.0f}));
+        std::swap(scene.meshes[scene.meshes.size() - 1], scene.meshes[scene.meshes.size() - 2]);
+        render::LineStrip line;
+        line.points = {rig.cueBall, rig.redBall};
+        line.startColour = line.endColour = {1.0f, 1.0f, 1.0f, 0.8f};
+        scene.lines.push_back(line);
         rig.draw(scene);
-        EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
-        scene.meshes.back().model[3].x += 1.0f;  // a ball moves: the still layer stays
+        for (const Move& move : moves) {
+            SCOPED_TRACE(move.what);
+            move.apply(scene);
+            const Image cached = rig.draw(scene);
+            EXPECT_FALSE(rig.renderer->lastFrame().staticLayerRedrawn);
+            EXPECT_TRUE(rig.renderer->lastFrame().sceneRedrawn);
+            reference->draw(scene);
+            EXPECT_EQ(differingPixels(cached, reference->readFrame()), 0);
+            EXPECT_EQ(differingPixels(rig.draw(scene), cached), 0);
+            EXPECT_FALSE(rig.renderer->lastFrame().sceneRedrawn) << "an unchanged frame is shown again";
+        }
+        scene.meshes.back().model[3].x += 0.5f;
         rig.draw(scene);
-        scene.meshes.back().model[3].x -= 1.0f;
-        const Image cached = rig.draw(scene);
+        EXPECT_TRUE(rig.renderer->lastFrame().sceneRedrawn);
         EXPECT_FALSE(rig.renderer->lastFrame().staticLayerRedrawn);
-        EXPECT_EQ(cached.rgba, full.rgba);
+        EXPECT_LT(rig.renderer->lastFrame().restoredPixels, 640 * 360 / 10)
+            << "a small move restores a small part";
         scene.camera.view[3].x += 0.5f;  // the camera moves: redrawn
         rig.draw(scene);
         EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);

@@ -15,6 +15,7 @@ struct Material {
     float shininess = 16.0f;  // Blinn-Phong exponent of the broad highlight
     float gloss = 0.0f;       // strength of a sharp lacquer highlight and reflection (balls: ~1)
     float sheen = 0.0f;       // soft grazing light of cloth, 0..1
+    float metal = 0.0f;  // 0 white highlights (varnish, lacquer) to 1 highlights of the base colour (brass)
 };
 
 }  // namespace Baizora::render

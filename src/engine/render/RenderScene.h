@@ -75,13 +75,16 @@ struct ScreenText {
 
 struct RenderSettings {
     bool fog = true;
-    glm::vec3 fogColour{0.05f, 0.04f, 0.035f};
-    float fogDensity = 0.012f;  // exponential-squared fog per world unit
+    glm::vec3 fogColour{0.04f, 0.027f, 0.018f};  // the dim, warm air of a pool room
+    float fogDensity = 0.006f;                   // exponential-squared fog per world unit
     bool bloom = false;
-    int msaaSamples = 0;    // 0 or 1 for none; clamped to what the driver offers
-    int shadowQuality = 1;  // 0 contact shade only, 1 soft key-light shadow, 2 plus the fill's shadow
+    // MSAA samples of the still layer, which is drawn once and resolved; 0 or 1 for none,
+    // clamped to what the driver offers.
+    int msaaSamples = 0;
+    bool smoothEdges = false;  // moving meshes blend their silhouettes over what is behind them
+    int shadowQuality = 1;     // 0 contact shade only, 1 soft key-light shadow, 2 plus the fill's shadow
 
-    // The look of each graphics quality level: fog from 1, bloom and MSAA at 2.
+    // The look of each graphics quality level: fog and smooth edges from 1, bloom and MSAA at 2.
     static RenderSettings forQuality(int level);
 };
 

@@ -10,6 +10,7 @@ RenderSettings RenderSettings::forQuality(int level) {
     s.fog = level >= 1;
     s.bloom = level == 2;
     s.msaaSamples = level == 2 ? 4 : 0;
+    s.smoothEdges = level >= 1;
     s.shadowQuality = level;
     return s;
 }

@@ -19,7 +19,9 @@ TableStage::TableStage(GlRenderer& renderer, const TableGeometry& table) {
         instance.isStatic = true;
         m_table.push_back(instance);
     }
-    m_sphere = renderer.addMesh(makeSphere(0.5f, 40, 20));
+    // Enough facets for a smooth outline at any distance the game shows a ball; every triangle costs
+    // vertex work on the CPU with a software rasteriser.
+    m_sphere = renderer.addMesh(makeSphere(0.5f, 32, 16));
     for (int i = 0; i < 16; ++i) {
         Material m;
         m.texture = "balls/ball" + std::to_string(i);
@@ -73,10 +75,17 @@ CameraView TableStage::camera(const glm::vec3& eye, const glm::vec3& target, flo
     return c;
 }
 
+CameraView TableStage::matchCamera(const TableGeometry& table, glm::ivec2 viewport) {
+    const float headRail = table.halfLength + table.cushionWidth + table.railWidth;
+    return camera({-headRail - 19.0f, 25.0f, 0.0f}, {-1.5f, -4.5f, 0.0f}, 36.0f, viewport);
+}
+
 LightSetup TableStage::lights(const TableGeometry& table) {
     LightSetup l;
     l.keyPosition = {0.0f, 22.0f, 0.0f};
     l.keyPoolRadius = table.halfLength + table.railWidth + 12.0f;
+    // The room stays well below the table's light, so that the eye stays on the balls.
+    l.ambient = {0.075f, 0.055f, 0.04f};
     return l;
 }
 

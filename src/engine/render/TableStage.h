@@ -29,6 +29,9 @@ public:
     // A camera at `eye` looking at `target` with a vertical field of view in degrees.
     static CameraView camera(const glm::vec3& eye, const glm::vec3& target, float fovDeg,
                              glm::ivec2 viewport);
+    // The view of a player standing behind the head string, eyes at about 1.6 m: the whole bed in
+    // the frame, the foot rail at the top, the near pockets just inside the bottom corners.
+    static CameraView matchCamera(const TableGeometry& table, glm::ivec2 viewport);
     // The lamp over the middle of this table.
     static LightSetup lights(const TableGeometry& table);
 

@@ -1,7 +1,10 @@
 #pragma once
-// The bloom image effect: bright parts of the frame, blurred at a quarter of its size, added back.
+// The bloom image effect: bright parts of the frame, blurred at a quarter of its size, added back
+// onto the window only where the glow reaches (a frame of a pool table is mostly dark cloth, and a
+// full-screen pass costs as much as the rest of the frame on a software rasteriser).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTarget.h"
@@ -11,13 +14,25 @@ namespace Baizora::render {
 class GlBloom {
 public:
     explicit GlBloom(std::string& error);
-    // Draws `sceneTexture` with its glow into `target` (0 for the window) of `size` pixels.
-    void apply(GLuint sceneTexture, glm::ivec2 size, GLuint target);
+    ~GlBloom();
+    GlBloom(const GlBloom&) = delete;
+    GlBloom& operator=(const GlBloom&) = delete;
+
+    // Makes the glow of `sceneTexture` (`size` pixels, drawn upside down like every target) and
+    // finds the tiles of the screen it reaches.
+    void update(GLuint sceneTexture, glm::ivec2 size);
+    // Adds the last glow made to the window's framebuffer, which must be bound.
+    void addToWindow(glm::ivec2 size);
+    // Pixels of the window the glow was added to, for frame statistics.
+    long long coveredPixels() const { return m_covered; }
 
 private:
-    std::unique_ptr<GlProgram> m_bright, m_blur, m_composite;
+    std::unique_ptr<GlProgram> m_bright, m_blur, m_add;
     GlTarget m_a, m_b;
-    GLuint m_emptyVao = 0;
+    GLuint m_emptyVao = 0, m_tileVao = 0, m_tileVbo = 0;
+    std::vector<glm::vec2> m_tiles;  // triangles in window pixels
+    std::vector<unsigned char> m_readBack;
+    long long m_covered = 0;
 };
 
 }  // namespace Baizora::render

@@ -4,8 +4,17 @@
 
 namespace Baizora::render {
 
-GlMesh::GlMesh(const MeshData& data) : m_count(static_cast<GLsizei>(data.indices.size())) {
-    for (const Vertex& v : data.vertices) m_radius = std::max(m_radius, glm::length(v.position));
+GlMesh::GlMesh(const MeshData& data)
+    : m_count(static_cast<GLsizei>(data.indices.size())), m_sphereRadius(data.sphereRadius) {
+    glm::vec3 lo(data.vertices.empty() ? 0.0f : 1e30f), hi(data.vertices.empty() ? 0.0f : -1e30f);
+    for (const Vertex& v : data.vertices) {
+        m_radius = std::max(m_radius, glm::length(v.position));
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    for (int i = 0; i < 8; ++i)
+        m_corners[static_cast<std::size_t>(i)] = {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y,
+                                                  i & 4 ? hi.z : lo.z};
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_vbo);
     glGenBuffers(1, &m_ibo);

@@ -1,5 +1,7 @@
 #pragma once
 // A mesh uploaded to the GPU: vertex array, vertex and index buffers.
+#include <array>
+
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/mesh/MeshData.h"
 
@@ -15,11 +17,17 @@ public:
     void draw() const;
     // Radius of a sphere about the local origin holding every vertex, for ordering draws.
     float boundingRadius() const { return m_radius; }
+    // Above 0: a sphere of this radius about the origin, drawn traced (see MeshData).
+    float sphereRadius() const { return m_sphereRadius; }
+    // Corners of the box holding every vertex, in the mesh's own coordinates.
+    const std::array<glm::vec3, 8>& boxCorners() const { return m_corners; }
 
 private:
     GLuint m_vao = 0, m_vbo = 0, m_ibo = 0;
     GLsizei m_count = 0;
     float m_radius = 0.0f;
+    float m_sphereRadius = 0.0f;
+    std::array<glm::vec3, 8> m_corners{};
 };
 
 }  // namespace Baizora::render

@@ -1,9 +1,12 @@
 #include "engine/render/gl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/ScreenRegion.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlBloom.h"
 #include "engine/render/gl/GlFontAtlas.h"
@@ -53,46 +56,89 @@ std::vector<float> staticSignature(const RenderScene& scene) {
     return s;
 }
 
+// Everything else that the 3D picture depends on: what moves, and the settings only it uses.
+std::vector<float> movingSignature(const RenderScene& scene) {
+    std::vector<float> s;
+    auto put = [&](const float* p, std::size_t n) { s.insert(s.end(), p, p + n); };
+    s.push_back(scene.lights.keyRadius);
+    s.push_back(static_cast<float>(scene.settings.shadowQuality));
+    s.push_back(scene.settings.smoothEdges ? 1.0f : 0.0f);
+    for (const MeshInstance& m : scene.meshes) {
+        if (m.isStatic) continue;
+        s.push_back(static_cast<float>(m.mesh.value));
+        s.push_back(static_cast<float>(m.material.value));
+        s.push_back(m.castsShadow ? 1.0f : 0.0f);
+        put(&m.model[0][0], 16);
+    }
+    for (const LineStrip& line : scene.lines) {
+        s.push_back(static_cast<float>(line.points.size()));
+        for (const glm::vec3& p : line.points) put(&p[0], 3);
+        s.push_back(line.startWidth);
+        s.push_back(line.endWidth);
+        put(&line.startColour[0], 4);
+        put(&line.endColour[0], 4);
+    }
+    return s;
+}
+
 glm::vec3 toGamma(glm::vec3 linear) {
     return glm::pow(glm::max(linear, glm::vec3(0.0f)), glm::vec3(1.0f / 2.2f));
 }
 
 }  // namespace
 
+// Offscreen targets are drawn upside down (see GlTarget): the picture is turned over on clip-space
+// y, which also turns the winding of front faces.
+const glm::mat4 kTurnOver =
+    glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, -1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
+
 class GlRenderer::Impl {
 public:
     RendererOptions options;
-    std::unique_ptr<GlProgram> meshProgram, shadowProgram, lineProgram, screenProgram;
+    std::unique_ptr<GlProgram> meshProgram, ballProgram, shadowProgram, lineProgram, screenProgram;
     std::unique_ptr<GlTextureStore> textures;
     std::unique_ptr<GlFontAtlas> font;
     std::unique_ptr<GlBloom> bloom;
     std::vector<std::unique_ptr<GlMesh>> meshes;
     std::vector<Material> materials;
-    GlTarget cache, scene, resolve;
-    std::vector<float> cachedSignature;
+    // `cache` holds the still layer, `stillSamples` draws it with MSAA before it is resolved into
+    // the cache, `work` is the cache plus what moves, copied to the window each frame.
+    GlTarget cache, stillSamples, work;
+    std::vector<float> cachedSignature, shownSignature;
+    ScreenRegion shownRegion;  // where the moving things of the picture in `work` are
     bool cacheEnabled = true;
     bool cacheValid = false;
-    GLuint shadowVao = 0, shadowVbo = 0, lineVao = 0, lineVbo = 0, screenVao = 0, screenVbo = 0;
+    bool workValid = false;
+    bool bloomValid = false;
+    GLuint quadVao = 0, quadVbo = 0, lineVao = 0, lineVbo = 0, screenVao = 0, screenVbo = 0;
     int maxSamples = 0;
     glm::ivec2 lastSize{0};
+    glm::mat4 viewProjection{1.0f};
+    std::vector<LineVertex> lineVertices;
     FrameInfo info;
     bool fontReported = false;
+    bool timing = false;
+    std::chrono::steady_clock::time_point passStart;
 
     ~Impl() {
-        glDeleteBuffers(1, &shadowVbo);
+        glDeleteBuffers(1, &quadVbo);
         glDeleteBuffers(1, &lineVbo);
         glDeleteBuffers(1, &screenVbo);
-        glDeleteVertexArrays(1, &shadowVao);
+        glDeleteVertexArrays(1, &quadVao);
         glDeleteVertexArrays(1, &lineVao);
         glDeleteVertexArrays(1, &screenVao);
     }
 
-    void setCamera(GlProgram& p, const RenderScene& s) {
-        p.set("uViewProjection", s.camera.projection * s.camera.view);
+    void mark(const char* pass) {
+        if (!timing) return;
+        glFinish();
+        const auto now = std::chrono::steady_clock::now();
+        info.passMs.emplace_back(pass, std::chrono::duration<double, std::milli>(now - passStart).count());
+        passStart = now;
     }
 
     void setLighting(GlProgram& p, const RenderScene& s) {
-        setCamera(p, s);
+        p.set("uViewProjection", viewProjection);
         p.set("uEye", s.camera.position);
         p.set("uKeyPosition", s.lights.keyPosition);
         p.set("uKeyColour", s.lights.keyColour);
@@ -103,6 +149,7 @@ public:
         p.set("uFog", s.settings.fog ? 1 : 0);
         p.set("uFogColour", s.settings.fogColour);
         p.set("uFogDensity", s.settings.fogDensity);
+        p.set("uViewport", glm::vec2(lastSize));
         p.set("uMap", 0);
     }
 
@@ -111,41 +158,93 @@ public:
                m.material.value <= materials.size();
     }
 
+    void useMaterial(GlProgram& p, std::uint32_t id) {
+        const Material& mat = materials[id - 1];
+        glBindTexture(GL_TEXTURE_2D, textures->get(mat.texture, true));
+        p.set("uColour", mat.colour);
+        p.set("uUvScale", mat.uvScale);
+        p.set("uSpecular", mat.specular);
+        p.set("uShininess", mat.shininess);
+        p.set("uGloss", mat.gloss);
+        p.set("uSheen", mat.sheen);
+        p.set("uMetal", mat.metal);
+    }
+
     void drawMeshes(const RenderScene& s, bool statics) {
         std::vector<const MeshInstance*> list;
         for (const MeshInstance& m : s.meshes)
             if (m.isStatic == statics && validMesh(m)) list.push_back(&m);
-        // Front to back: hidden pixels are rejected before shading.
+        // Still things front to back, so that hidden pixels are rejected before shading. Moving
+        // things with smoothed edges blend those edges over what is behind them: back to front.
+        const bool blendEdges = !statics && s.settings.smoothEdges;
         auto distance = [&](const MeshInstance* m) {
             return glm::length(glm::vec3(m->model[3]) - s.camera.position);
         };
-        std::sort(list.begin(), list.end(), [&](auto* a, auto* b) { return distance(a) < distance(b); });
-        meshProgram->use();
-        setLighting(*meshProgram, s);
-        glActiveTexture(GL_TEXTURE0);
-        std::uint32_t boundMaterial = 0;
-        for (const MeshInstance* m : list) {
-            if (m->material.value != boundMaterial) {
-                boundMaterial = m->material.value;
-                const Material& mat = materials[boundMaterial - 1];
-                glBindTexture(GL_TEXTURE_2D, textures->get(mat.texture, true));
-                meshProgram->set("uColour", mat.colour);
-                meshProgram->set("uUvScale", mat.uvScale);
-                meshProgram->set("uSpecular", mat.specular);
-                meshProgram->set("uShininess", mat.shininess);
-                meshProgram->set("uGloss", mat.gloss);
-                meshProgram->set("uSheen", mat.sheen);
-            }
-            meshProgram->set("uModel", m->model);
-            meshProgram->set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(m->model))));
-            meshes[m->mesh.value - 1]->draw();
-            ++info.meshesDrawn;
+        std::sort(list.begin(), list.end(), [&](auto* a, auto* b) {
+            return blendEdges ? distance(a) > distance(b) : distance(a) < distance(b);
+        });
+        if (blendEdges) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
+        glActiveTexture(GL_TEXTURE0);
+        for (bool spheres : {false, true}) {
+            GlProgram& p = spheres ? *ballProgram : *meshProgram;
+            p.use();
+            setLighting(p, s);
+            p.set("uSmoothEdges", blendEdges ? 1 : 0);
+            p.set("uPixelSlope", 2.0f / (s.camera.projection[1][1] * static_cast<float>(lastSize.y)));
+            if (spheres) {
+                glDisable(GL_CULL_FACE);
+                glBindVertexArray(quadVao);
+            }
+            std::uint32_t boundMaterial = 0;
+            for (const MeshInstance* m : list) {
+                const GlMesh& mesh = *meshes[m->mesh.value - 1];
+                if ((mesh.sphereRadius() > 0.0f) != spheres) continue;
+                if (m->material.value != boundMaterial) {
+                    boundMaterial = m->material.value;
+                    useMaterial(p, boundMaterial);
+                }
+                p.set("uModel", m->model);
+                if (spheres) {
+                    const float radius = mesh.sphereRadius() * glm::length(glm::vec3(m->model[0]));
+                    p.set("uBall", glm::vec4(glm::vec3(m->model[3]), radius));
+                    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+                } else {
+                    p.set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(m->model))));
+                    mesh.draw();
+                }
+                ++info.meshesDrawn;
+            }
+        }
+        glEnable(GL_CULL_FACE);
+        glDisable(GL_BLEND);
+    }
+
+    // The ball's shadow square on the bed, as the shadow vertex shader spans it; false when the
+    // ball is too far above or below the bed to shade it.
+    bool shadowSquare(const RenderScene& s, const MeshInstance& m, glm::vec4& ball, glm::vec2& lo,
+                      glm::vec2& hi) const {
+        if (!m.castsShadow || !validMesh(m)) return false;
+        const glm::vec3 c(m.model[3]);
+        const float r = meshes[m.mesh.value - 1]->boundingRadius() * glm::length(glm::vec3(m.model[0]));
+        if (c.y < 0.0f || c.y > 6.0f * r) return false;
+        ball = glm::vec4(c, r);
+        const glm::vec2 foot(c.x, c.z);
+        const glm::vec3 key = s.lights.keyPosition;
+        const glm::vec2 fromKey =
+            foot + (foot - glm::vec2(key.x, key.z)) * (c.y / std::max(key.y - c.y, 0.1f));
+        const glm::vec3 fd = glm::normalize(s.lights.fillDirection);
+        const glm::vec2 fromFill = foot + glm::vec2(fd.x, fd.z) * (c.y / std::max(-fd.y, 0.1f));
+        lo = glm::min(glm::min(foot, fromKey), fromFill) - glm::vec2(r * 2.2f);
+        hi = glm::max(glm::max(foot, fromKey), fromFill) + glm::vec2(r * 2.2f);
+        return true;
     }
 
     void drawShadows(const RenderScene& s) {
         shadowProgram->use();
-        setCamera(*shadowProgram, s);
+        shadowProgram->set("uViewProjection", viewProjection);
         shadowProgram->set("uKeyPosition", s.lights.keyPosition);
         shadowProgram->set("uKeyRadius", s.lights.keyRadius);
         shadowProgram->set("uFillDirection", glm::normalize(s.lights.fillDirection));
@@ -156,14 +255,12 @@ public:
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-2.0f, -2.0f);
-        glBindVertexArray(shadowVao);
+        glBindVertexArray(quadVao);
         for (const MeshInstance& m : s.meshes) {
-            if (!m.castsShadow || !validMesh(m)) continue;
-            const glm::vec3 centre(m.model[3]);
-            const float radius =
-                meshes[m.mesh.value - 1]->boundingRadius() * glm::length(glm::vec3(m.model[0]));
-            if (centre.y < 0.0f || centre.y > 6.0f * radius) continue;
-            shadowProgram->set("uBall", glm::vec4(centre, radius));
+            glm::vec4 ball;
+            glm::vec2 lo, hi;
+            if (!shadowSquare(s, m, ball, lo, hi)) continue;
+            shadowProgram->set("uBall", ball);
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
             ++info.shadowsDrawn;
         }
@@ -173,8 +270,8 @@ public:
         glDisable(GL_BLEND);
     }
 
-    void drawLines(const RenderScene& s) {
-        std::vector<LineVertex> verts;
+    void buildLines(const RenderScene& s) {
+        lineVertices.clear();
         for (const LineStrip& line : s.lines) {
             const std::size_t n = line.points.size();
             if (n < 2) continue;
@@ -196,24 +293,54 @@ public:
             for (std::size_t i = 0; i + 1 < n; ++i) {
                 const LineVertex a = edge(i, -1.0f), b = edge(i, 1.0f), c = edge(i + 1, 1.0f),
                                  d = edge(i + 1, -1.0f);
-                verts.insert(verts.end(), {a, b, c, a, c, d});
+                lineVertices.insert(lineVertices.end(), {a, b, c, a, c, d});
             }
         }
-        if (verts.empty()) return;
+    }
+
+    void drawLines() {
+        if (lineVertices.empty()) return;
         lineProgram->use();
-        setCamera(*lineProgram, s);
+        lineProgram->set("uViewProjection", viewProjection);
         glEnable(GL_BLEND);
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
         glBindVertexArray(lineVao);
         glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(verts.size() * sizeof(LineVertex)),
-                     verts.data(), GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(verts.size()));
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices.size() * sizeof(LineVertex)),
+                     lineVertices.data(), GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices.size()));
         glEnable(GL_CULL_FACE);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
+    }
+
+    // Where this frame's moving meshes, ball shadows and lines fall on the targets.
+    ScreenRegion movingRegion(const RenderScene& s, glm::ivec2 size) const {
+        ScreenRegion region(size);
+        std::array<glm::vec3, 8> corners;
+        for (const MeshInstance& m : s.meshes) {
+            if (m.isStatic || !validMesh(m)) continue;
+            const auto& box = meshes[m.mesh.value - 1]->boxCorners();
+            for (std::size_t i = 0; i < box.size(); ++i)
+                corners[i] = glm::vec3(m.model * glm::vec4(box[i], 1.0f));
+            region.addConvex(viewProjection, corners);
+        }
+        for (const MeshInstance& m : s.meshes) {
+            glm::vec4 ball;
+            glm::vec2 lo, hi;
+            if (!shadowSquare(s, m, ball, lo, hi)) continue;
+            const std::array<glm::vec3, 4> square{glm::vec3(lo.x, 0.0f, lo.y), glm::vec3(hi.x, 0.0f, lo.y),
+                                                  glm::vec3(lo.x, 0.0f, hi.y), glm::vec3(hi.x, 0.0f, hi.y)};
+            region.addConvex(viewProjection, square);
+        }
+        for (std::size_t i = 0; i + 6 <= lineVertices.size(); i += 6) {
+            const std::array<glm::vec3, 4> quad{lineVertices[i].position, lineVertices[i + 1].position,
+                                                lineVertices[i + 2].position, lineVertices[i + 5].position};
+            region.addConvex(viewProjection, quad);
+        }
+        return region;
     }
 
     void drawScreenQuad(const std::vector<ScreenVertex>& v, GLuint texture, const glm::vec4& tint,
@@ -281,59 +408,99 @@ public:
         const glm::vec3 clear = toGamma(s.settings.fog ? s.settings.fogColour : s.lights.ambient * 0.3f);
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        use3dState();
+    }
+
+    static void use3dState() {
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glEnable(GL_CULL_FACE);
         glCullFace(GL_BACK);
+        glFrontFace(GL_CW);  // turned over, see kTurnOver
+    }
+
+    void drawStill(const RenderScene& s, glm::ivec2 size, int samples) {
+        const glm::ivec4 all(0, 0, size);
+        if (samples > 1) {
+            stillSamples.ensure(size, samples, true);
+            stillSamples.bind();
+        } else {
+            cache.bind();
+        }
+        beginPass(s);
+        drawMeshes(s, true);
+        if (samples > 1) stillSamples.copyTo(cache, all, true);
     }
 
     void draw(const RenderScene& s) {
         info = FrameInfo{};
+        if (timing) {
+            glFinish();
+            passStart = std::chrono::steady_clock::now();
+        }
         const glm::ivec2 size = glm::max(s.camera.viewportSize, glm::ivec2(1));
         lastSize = size;
+        viewProjection = kTurnOver * s.camera.projection * s.camera.view;
         const int samples = s.settings.msaaSamples > 1 ? std::min(s.settings.msaaSamples, maxSamples) : 0;
         info.samples = samples;
-        scene.ensure(size, samples, true);
+        const bool resized = cache.ensure(size, 0, true) | work.ensure(size, 0, true);
+        glDisable(GL_SCISSOR_TEST);  // copies of parts of targets are plain memory copies only without it
 
-        if (cacheEnabled) {
-            const bool resized = cache.ensure(size, samples, true);
-            std::vector<float> signature = staticSignature(s);
-            if (resized || !cacheValid || signature != cachedSignature) {
-                cache.bind();
-                beginPass(s);
-                drawMeshes(s, true);
-                cachedSignature = std::move(signature);
-                cacheValid = true;
-                info.staticLayerRedrawn = true;
-            }
-            cache.blitTo(scene.framebuffer(), size, true);
-            scene.bind();
-            glEnable(GL_DEPTH_TEST);
-            glEnable(GL_CULL_FACE);
-        } else {
-            scene.bind();
-            beginPass(s);
-            drawMeshes(s, true);
+        std::vector<float> still = staticSignature(s);
+        const bool stillChanged = !cacheEnabled || resized || !cacheValid || still != cachedSignature;
+        if (stillChanged) {
+            drawStill(s, size, samples);
+            cachedSignature = std::move(still);
+            cacheValid = true;
             info.staticLayerRedrawn = true;
+            mark("still layer");
         }
-        drawShadows(s);
-        drawMeshes(s, false);
-        drawLines(s);
 
-        if (s.settings.bloom && bloom) {
-            GLuint sceneTexture = scene.colourTexture();
-            if (samples > 1) {
-                resolve.ensure(size, 0, false);
-                scene.blitTo(resolve.framebuffer(), size, false);
-                sceneTexture = resolve.colourTexture();
+        buildLines(s);
+        std::vector<float> moving = movingSignature(s);
+        if (stillChanged || !workValid || moving != shownSignature) {
+            ScreenRegion region = movingRegion(s, size);
+            // Back to the still layer where moving things were and are, then draw them anew.
+            ScreenRegion restore(size);
+            if (stillChanged || !workValid) {
+                restore.add(glm::ivec4(0, 0, size));
+            } else {
+                restore.add(region);
+                restore.add(shownRegion);
             }
-            bloom->apply(sceneTexture, size, 0);
-        } else {
-            scene.blitTo(0, size, false);
+            for (const glm::ivec4& r : restore.rects()) {
+                cache.copyTo(work, r, true);
+                info.restoredPixels += static_cast<long long>(r.z) * r.w;
+            }
+            mark("restore");
+            work.bind();
+            use3dState();
+            drawShadows(s);
+            mark("shadows");
+            drawMeshes(s, false);
+            mark("moving meshes");
+            drawLines();
+            mark("lines");
+            shownRegion = std::move(region);
+            shownSignature = std::move(moving);
+            workValid = true;
+            bloomValid = false;
+            info.sceneRedrawn = true;
         }
+        glFrontFace(GL_CCW);
+
+        if (s.settings.bloom && bloom && !bloomValid) {
+            bloom->update(work.colourTexture(), size);
+            bloomValid = true;
+            mark("bloom");
+        }
+        work.presentToWindow(size);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
+        if (s.settings.bloom && bloom) bloom->addToWindow(size);
+        mark("to window");
         drawScreen(s, size);
+        mark("screen");
         glBindVertexArray(0);
     }
 };
@@ -353,7 +520,10 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
         auto p = std::make_unique<GlProgram>(name, vs, fs, error);
         return p;
     };
-    impl->meshProgram = program("mesh", shaders::kMeshVertex, shaders::kMeshFragment);
+    const std::string meshFragment = std::string(shaders::kLighting) + shaders::kMeshFragment;
+    const std::string ballFragment = std::string(shaders::kLighting) + shaders::kBallFragment;
+    impl->meshProgram = program("mesh", shaders::kMeshVertex, meshFragment.c_str());
+    impl->ballProgram = program("ball", shaders::kBallVertex, ballFragment.c_str());
     impl->shadowProgram = program("ball shadow", shaders::kShadowVertex, shaders::kShadowFragment);
     impl->lineProgram = program("line", shaders::kLineVertex, shaders::kLineFragment);
     impl->screenProgram = program("screen", shaders::kScreenVertex, shaders::kScreenFragment);
@@ -371,10 +541,10 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
     glGetIntegerv(GL_MAX_SAMPLES, &impl->maxSamples);
 
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &impl->shadowVao);
-    glGenBuffers(1, &impl->shadowVbo);
-    glBindVertexArray(impl->shadowVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl->shadowVbo);
+    glGenVertexArrays(1, &impl->quadVao);
+    glGenBuffers(1, &impl->quadVbo);
+    glBindVertexArray(impl->quadVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl->quadVbo);
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
@@ -423,6 +593,11 @@ void GlRenderer::draw(const RenderScene& scene) {
 void GlRenderer::setStaticCacheEnabled(bool enabled) {
     m_impl->cacheEnabled = enabled;
     m_impl->cacheValid = false;
+    m_impl->workValid = false;
+}
+
+void GlRenderer::setPassTiming(bool enabled) {
+    m_impl->timing = enabled;
 }
 
 const FrameInfo& GlRenderer::lastFrame() const {

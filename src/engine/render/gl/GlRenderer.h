@@ -1,12 +1,14 @@
 #pragma once
 // Draws a RenderScene with OpenGL 3.3 core into the current context's window framebuffer.
 // The still meshes (room, table, cloth) are drawn once into a cached colour and depth image that
-// is reused while the camera, lights, settings and the still set stay the same; each frame then
-// costs a copy of that image plus what moves.
+// is reused while the camera, lights, settings and the still set stay the same. Each frame then
+// copies the cache back only where moving things were or are, draws them, and copies the picture
+// to the window; a frame in which nothing changed is the last picture shown again.
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Image.h"
@@ -26,9 +28,13 @@ struct RendererOptions {
 // What the last draw did, for tests and frame statistics.
 struct FrameInfo {
     bool staticLayerRedrawn = false;
+    bool sceneRedrawn = false;     // false when nothing had changed and the last picture was shown again
+    long long restoredPixels = 0;  // pixels of the still layer copied back under what moved
     int meshesDrawn = 0;
     int shadowsDrawn = 0;
     int samples = 0;  // MSAA samples in use
+    // Wall milliseconds of each pass, finished with glFinish, when pass timing is on.
+    std::vector<std::pair<std::string, double>> passMs;
 };
 
 class GlRenderer {
@@ -47,6 +53,9 @@ public:
     void draw(const RenderScene& scene);
     // Off: every frame draws everything (for comparing and measuring).
     void setStaticCacheEnabled(bool enabled);
+    // On: every pass waits for the GPU and records its time in lastFrame().passMs (profiling only:
+    // the waits make frames slower).
+    void setPassTiming(bool enabled);
     const FrameInfo& lastFrame() const;
     // The window framebuffer as last drawn, before the buffers are swapped.
     Image readFrame() const;

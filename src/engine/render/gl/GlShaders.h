@@ -28,19 +28,14 @@ void main() {
 
 // Key lamp with a soft-edged pool of light, a directional fill and ambient; a broad highlight,
 // a sharp lacquer highlight with a reflection of the lamp for balls, a grazing sheen for cloth,
-// exponential-squared fog, output in sRGB.
-inline constexpr const char* kMeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColour;
-uniform sampler2D uMap;
+// exponential-squared fog. Shared by the mesh and the traced-ball fragment shaders.
+inline constexpr const char* kLighting = R"(
 uniform vec4 uColour;
-uniform vec2 uUvScale;
 uniform float uSpecular;
 uniform float uShininess;
 uniform float uGloss;
 uniform float uSheen;
+uniform float uMetal;
 uniform vec3 uEye;
 uniform vec3 uKeyPosition;
 uniform vec3 uKeyColour;
@@ -51,37 +46,126 @@ uniform vec3 uAmbient;
 uniform int uFog;
 uniform vec3 uFogColour;
 uniform float uFogDensity;
-out vec4 fragColour;
-void main() {
-    vec4 base = texture(uMap, vUv * uUvScale) * uColour * vColour;
-    vec3 n = normalize(vNormal);
-    vec3 v = normalize(uEye - vWorld);
-    vec3 toKey = uKeyPosition - vWorld;
-    vec3 l = normalize(toKey);
-    float pool = 1.0 - 0.85 * smoothstep(uKeyPool * 0.45, uKeyPool, length(vWorld.xz - uKeyPosition.xz));
-    float below = smoothstep(-14.0, 1.0, vWorld.y) * 0.6 + 0.4;
+uniform vec2 uViewport;
+vec3 shade(vec3 base, vec3 world, vec3 n) {
+    vec3 v = normalize(uEye - world);
+    vec3 l = normalize(uKeyPosition - world);
+    float pool = 1.0 - 0.85 * smoothstep(uKeyPool * 0.45, uKeyPool, length(world.xz - uKeyPosition.xz));
+    float below = smoothstep(-14.0, 1.0, world.y) * 0.6 + 0.4;
     vec3 key = uKeyColour * pool * below;
     float nl = max(dot(n, l), 0.0);
     vec3 h = normalize(l + v);
     float nh = max(dot(n, h), 0.0);
     vec3 fl = normalize(-uFillDirection);
     float fillWrap = max((dot(n, fl) + 0.3) / 1.3, 0.0);
-    vec3 colour = base.rgb * (key * nl + uFillColour * fillWrap + uAmbient * (0.6 + 0.4 * n.y));
-    colour += key * nl * uSpecular * pow(nh, uShininess);
+    vec3 colour = base * (key * nl + uFillColour * fillWrap + uAmbient * (0.6 + 0.4 * n.y));
+    vec3 tint = mix(vec3(1.0), base * 2.5, uMetal);
+    colour += tint * key * nl * uSpecular * pow(nh, uShininess);
     if (uGloss > 0.0) {
         float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
         colour += key * uGloss * (pow(nh, 900.0) * 3.0 + pow(nh, 140.0) * 0.35) * nl;
         vec3 r = reflect(-v, n);
         float lamp = smoothstep(0.955, 0.985, dot(r, l)) * 1.4;
         vec3 room = mix(uAmbient * 0.8, uAmbient * 2.0 + uFillColour, clamp(r.y * 0.5 + 0.5, 0.0, 1.0));
-        colour += uGloss * (fresnel * room + lamp * key * (0.06 + fresnel));
+        colour += tint * uGloss * (fresnel * room + lamp * key * (0.06 + fresnel));
     }
-    if (uSheen > 0.0) colour += base.rgb * key * uSheen * pow(1.0 - max(dot(n, v), 0.0), 3.0) * nl;
+    if (uSheen > 0.0) colour += base * key * uSheen * pow(1.0 - max(dot(n, v), 0.0), 3.0) * nl;
     if (uFog != 0) {
-        float d = length(uEye - vWorld) * uFogDensity;
+        float d = length(uEye - world) * uFogDensity;
         colour = mix(uFogColour, colour, exp(-d * d));
     }
-    fragColour = vec4(pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2)), base.a);
+    // A soft vignette keeps the eye on the table: the room darkens towards the frame's edges.
+    vec2 q = (gl_FragCoord.xy / uViewport - 0.5) * vec2(1.0, 0.75);
+    colour *= 1.0 - 0.55 * smoothstep(0.25, 0.62, length(q));
+    // A soft shoulder above 0.6 keeps white paint under the lamp from flattening into one white.
+    vec3 over = max(colour - 0.6, 0.0);
+    colour = min(colour, 0.6) + 0.4 * (1.0 - exp(-over / 0.4));
+    return pow(max(colour, vec3(0.0)), vec3(1.0 / 2.2));
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uMap;
+uniform vec2 uUvScale;
+uniform int uSmoothEdges;
+out vec4 fragColour;
+void main() {
+    vec4 base = texture(uMap, vUv * uUvScale) * uColour * vColour;
+    vec3 n = normalize(vNormal);
+    if (uSmoothEdges != 0) {
+        // Towards the silhouette the surface turns away from the eye: fade out over the last pixel.
+        float facing = dot(n, normalize(uEye - vWorld));
+        base.a *= clamp(facing / max(fwidth(facing), 1e-4), 0.0, 1.0);
+    }
+    fragColour = vec4(shade(base.rgb, vWorld, n), base.a);
+}
+)";
+
+// A ball drawn as a square facing the eye, just larger than its outline, on which the sphere is
+// traced per pixel: an exact outline and normal whatever the distance, for two triangles (each
+// triangle costs the CPU about a microsecond on a software rasteriser).
+inline constexpr const char* kBallVertex = R"(
+layout(location = 0) in vec2 aCorner;
+uniform mat4 uViewProjection;
+uniform vec4 uBall;        // centre, radius
+uniform vec3 uEye;
+uniform float uPixelSlope; // width of a pixel per unit of distance from the eye
+out vec3 vWorld;
+void main() {
+    vec2 corner = aCorner * 2.0 - 1.0;
+    vec3 toBall = uBall.xyz - uEye;
+    float d = length(toBall);
+    vec3 f = toBall / d;
+    vec3 side = normalize(cross(f, abs(f.y) > 0.99 ? vec3(1.0, 0.0, 0.0) : vec3(0.0, 1.0, 0.0)));
+    vec3 up = cross(side, f);
+    // The outline seen from the eye is a circle of radius r d / sqrt(d^2 - r^2) in the plane
+    // through the centre; two pixels more for the smoothed edge.
+    float r = uBall.w;
+    float halfSize = r * d / sqrt(max(d * d - r * r, 1e-4)) + 2.0 * uPixelSlope * d;
+    vWorld = uBall.xyz + (side * corner.x + up * corner.y) * halfSize;
+    gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+
+inline constexpr const char* kBallFragment = R"(
+in vec3 vWorld;
+uniform sampler2D uMap;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform vec4 uBall;
+uniform float uPixelSlope;
+uniform int uSmoothEdges;
+out vec4 fragColour;
+const float kPi = 3.14159265;
+void main() {
+    vec3 ray = normalize(vWorld - uEye);
+    vec3 oc = uBall.xyz - uEye;
+    float along = dot(oc, ray);
+    vec3 nearest = uEye + ray * along;
+    float miss = length(nearest - uBall.xyz);
+    float r = uBall.w;
+    float pixel = uPixelSlope * along;
+    float coverage = uSmoothEdges != 0 ? clamp((r - miss) / pixel + 0.5, 0.0, 1.0) : step(miss, r);
+    if (coverage <= 0.0) discard;
+    // Where the ray meets the sphere; on the outline's outer half pixel, its rim.
+    float inside = sqrt(max(r * r - miss * miss, 0.0));
+    vec3 hit = nearest - ray * inside;
+    vec3 n = normalize(hit - uBall.xyz);
+    vec3 local = normalize(transpose(mat3(uModel)) * n);
+    vec2 uv = vec2(atan(-local.z, local.x) / (2.0 * kPi), acos(clamp(local.y, -1.0, 1.0)) / kPi);
+    uv.x = fract(uv.x);
+    // Mip level from the texels a pixel spans, steeper towards the outline; the map's seam would
+    // fool the hardware's own choice.
+    float texelsPerPixel = pixel * float(textureSize(uMap, 0).x) / (2.0 * kPi * r);
+    float lod = log2(max(texelsPerPixel / max(dot(n, -ray), 0.25), 1e-3));
+    vec4 base = textureLod(uMap, uv, lod) * uColour;
+    fragColour = vec4(shade(base.rgb, hit, n), coverage);
+    vec4 clip = uViewProjection * vec4(hit, 1.0);
+    gl_FragDepth = clip.z / clip.w * 0.5 + 0.5;
 }
 )";
 
@@ -138,7 +222,13 @@ void main() {
         float spread = uKeyRadius / length(toKey);
         shade = max(shade, occlusion(vWorld, normalize(toKey), spread) * 0.62);
     }
-    if (uQuality >= 2) shade = 1.0 - (1.0 - shade) * (1.0 - 0.3 * occlusion(vWorld, -normalize(uFillDirection), 0.25));
+    if (uQuality >= 2) {
+        // The fill's broad shadow fades out before the edge of this square rather than at it.
+        vec3 fd = normalize(uFillDirection);
+        vec2 fillFoot = uBall.xz + fd.xz * (height / max(-fd.y, 0.1));
+        float reach = 1.0 - smoothstep(r * 1.0, r * 2.1, length(vWorld.xz - fillFoot));
+        shade = 1.0 - (1.0 - shade) * (1.0 - 0.3 * reach * occlusion(vWorld, -fd, 0.25));
+    }
     fragColour = vec4(vec3(1.0 - shade * onBed), 1.0);
 }
 )";
@@ -194,7 +284,9 @@ void main() {
 }
 )";
 
-// Keeps what is brighter than the threshold, averaging a 4 x 4 block of the source per pixel.
+// Keeps what is brighter than the threshold, averaging a 4 x 4 block of the source per pixel
+// with 4 bilinear fetches; each fetch is thresholded first, so that a small bright highlight is
+// not averaged away by the dark cloth around it.
 inline constexpr const char* kBrightFragment = R"(
 in vec2 vUv;
 uniform sampler2D uMap;
@@ -203,42 +295,52 @@ uniform float uThreshold;
 out vec4 fragColour;
 void main() {
     vec3 c = vec3(0.0);
-    c += texture(uMap, vUv + uTexel * vec2(-1.0, -1.0)).rgb;
-    c += texture(uMap, vUv + uTexel * vec2(1.0, -1.0)).rgb;
-    c += texture(uMap, vUv + uTexel * vec2(-1.0, 1.0)).rgb;
-    c += texture(uMap, vUv + uTexel * vec2(1.0, 1.0)).rgb;
-    c *= 0.25;
-    float luma = dot(c, vec3(0.2126, 0.7152, 0.0722));
-    fragColour = vec4(c * smoothstep(uThreshold, 1.0, luma), 1.0);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) {
+            vec3 t = texture(uMap, vUv + uTexel * vec2(float(x) * 2.0 - 1.0, float(y) * 2.0 - 1.0)).rgb;
+            c += t * smoothstep(uThreshold, 1.0, dot(t, vec3(0.2126, 0.7152, 0.0722)));
+        }
+    fragColour = vec4(c * 0.25, 1.0);
 }
 )";
 
-// Separable Gaussian with 9 taps folded into 5 bilinear fetches.
+// A 9 x 9 Gaussian in one pass: 5 x 5 bilinear fetches whose weights are the products of the
+// separable kernel's, which bilinear filtering keeps exact.
 inline constexpr const char* kBlurFragment = R"(
 in vec2 vUv;
 uniform sampler2D uMap;
 uniform vec2 uStep;
 out vec4 fragColour;
+const float kOffset[5] = float[5](-3.2307692308, -1.3846153846, 0.0, 1.3846153846, 3.2307692308);
+const float kWeight[5] = float[5](0.0702702703, 0.3162162162, 0.2270270270, 0.3162162162, 0.0702702703);
 void main() {
-    vec3 c = texture(uMap, vUv).rgb * 0.2270270270;
-    c += texture(uMap, vUv + uStep * 1.3846153846).rgb * 0.3162162162;
-    c += texture(uMap, vUv - uStep * 1.3846153846).rgb * 0.3162162162;
-    c += texture(uMap, vUv + uStep * 3.2307692308).rgb * 0.0702702703;
-    c += texture(uMap, vUv - uStep * 3.2307692308).rgb * 0.0702702703;
+    vec3 c = vec3(0.0);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            c += texture(uMap, vUv + uStep * vec2(kOffset[x], kOffset[y])).rgb * (kWeight[x] * kWeight[y]);
     fragColour = vec4(c, 1.0);
 }
 )";
 
-inline constexpr const char* kCompositeFragment = R"(
+// Quads in window pixels over the tiles the glow reaches, added onto the frame. The glow image
+// is upside down, as every offscreen target is.
+inline constexpr const char* kBloomTileVertex = R"(
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uScreen;
+out vec2 vUv;
+void main() {
+    vec2 p = aPosition / uScreen;
+    vUv = vec2(p.x, 1.0 - p.y);
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kBloomTileFragment = R"(
 in vec2 vUv;
-uniform sampler2D uScene;
-uniform sampler2D uBloom;
+uniform sampler2D uMap;
 uniform float uStrength;
 out vec4 fragColour;
-void main() {
-    vec3 c = texture(uScene, vUv).rgb + texture(uBloom, vUv).rgb * uStrength;
-    fragColour = vec4(c, 1.0);
-}
+void main() { fragColour = vec4(texture(uMap, vUv).rgb * uStrength, 1.0); }
 )";
 
 }  // namespace Baizora::render::shaders

@@ -18,7 +18,8 @@ bool GlTarget::ensure(glm::ivec2 size, int samples, bool depth) {
     } else {
         glGenTextures(1, &m_texture);
         glBindTexture(GL_TEXTURE_2D, m_texture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // An unsized format with blue-first data lets Mesa pick the window's blue-first layout.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_BGRA, GL_UNSIGNED_BYTE, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -43,11 +44,20 @@ void GlTarget::bind() const {
     glViewport(0, 0, m_size.x, m_size.y);
 }
 
-void GlTarget::blitTo(GLuint target, glm::ivec2 targetSize, bool withDepth) const {
+void GlTarget::copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    const GLbitfield mask = GL_COLOR_BUFFER_BIT | (withDepth && m_depth ? GL_DEPTH_BUFFER_BIT : 0u);
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, targetSize.x, targetSize.y, mask, GL_NEAREST);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.m_fbo);
+    const GLbitfield mask =
+        GL_COLOR_BUFFER_BIT | (withDepth && m_depth && target.m_depth ? GL_DEPTH_BUFFER_BIT : 0u);
+    const glm::ivec2 end(rect.x + rect.z, rect.y + rect.w);
+    glBlitFramebuffer(rect.x, rect.y, end.x, end.y, rect.x, rect.y, end.x, end.y, mask, GL_NEAREST);
+}
+
+void GlTarget::presentToWindow(glm::ivec2 windowSize) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, windowSize.y, windowSize.x, 0, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 void GlTarget::release() {

@@ -1,6 +1,11 @@
 #pragma once
 // An offscreen framebuffer: a colour image (a texture when single-sampled, so later passes can
 // read it) and optionally a depth buffer, with MSAA samples when asked.
+//
+// Single-sampled colour is laid out blue-first, as window framebuffers are, and the renderer draws
+// its targets upside down: Mesa keeps window framebuffers bottom row last, so a copy to the window
+// that also turns the picture over is a plain memory copy there (about 1 ms at 1280 x 720 on
+// llvmpipe) instead of a shader pass (about 10 ms).
 #include <glm/glm.hpp>
 
 #include "engine/render/gl/GlApi.h"
@@ -20,9 +25,11 @@ public:
     GLuint framebuffer() const { return m_fbo; }
     GLuint colourTexture() const { return m_texture; }  // 0 when multisampled
     glm::ivec2 size() const { return m_size; }
-    // Copies colour (and depth when both have it) into `target`, or the window's framebuffer for
-    // 0, resolving samples on the way.
-    void blitTo(GLuint target, glm::ivec2 targetSize, bool withDepth) const;
+    // Copies the rectangle `rect` (x, y, width, height in pixels) of colour, and of depth when
+    // asked, to the same place in `target`, resolving samples on the way.
+    void copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth) const;
+    // Copies the whole colour image into the window's framebuffer, turned the right way up.
+    void presentToWindow(glm::ivec2 windowSize) const;
 
 private:
     void release();

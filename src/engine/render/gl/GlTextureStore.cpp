@@ -2,7 +2,58 @@
 
 #include <stb_image.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
 namespace Baizora::render {
+namespace {
+
+// Halves an RGBA picture by averaging 2 x 2 blocks, in linear light for sRGB pictures so that
+// distant texture does not darken. On a software rasteriser this is far quicker than
+// glGenerateMipmap, which draws every level with a shader and waits for it.
+std::vector<stbi_uc> halve(const std::vector<stbi_uc>& src, int w, int h, bool srgb) {
+    static const std::array<float, 256> toLinear = [] {
+        std::array<float, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[static_cast<std::size_t>(i)] = std::pow(static_cast<float>(i) / 255.0f, 2.2f);
+        return t;
+    }();
+    static const std::array<stbi_uc, 4096> toGamma = [] {
+        std::array<stbi_uc, 4096> t{};
+        for (int i = 0; i < 4096; ++i)
+            t[static_cast<std::size_t>(i)] = static_cast<stbi_uc>(
+                std::lround(std::pow(static_cast<float>(i) / 4095.0f, 1.0f / 2.2f) * 255.0f));
+        return t;
+    }();
+    const int hw = std::max(w / 2, 1), hh = std::max(h / 2, 1);
+    std::vector<stbi_uc> dst(static_cast<std::size_t>(hw) * static_cast<std::size_t>(hh) * 4);
+    for (int y = 0; y < hh; ++y)
+        for (int x = 0; x < hw; ++x)
+            for (int c = 0; c < 4; ++c) {
+                auto at = [&](int sx, int sy) {
+                    const std::size_t i =
+                        (static_cast<std::size_t>(std::min(sy, h - 1)) * static_cast<std::size_t>(w) +
+                         static_cast<std::size_t>(std::min(sx, w - 1))) *
+                            4 +
+                        static_cast<std::size_t>(c);
+                    return src[i];
+                };
+                const stbi_uc a = at(2 * x, 2 * y), b = at(2 * x + 1, 2 * y), d = at(2 * x, 2 * y + 1),
+                              e = at(2 * x + 1, 2 * y + 1);
+                stbi_uc& out = dst[(static_cast<std::size_t>(y) * static_cast<std::size_t>(hw) + x) * 4 + c];
+                if (srgb && c < 3) {
+                    const float l = (toLinear[a] + toLinear[b] + toLinear[d] + toLinear[e]) * 0.25f;
+                    out = toGamma[static_cast<std::size_t>(std::lround(l * 4095.0f))];
+                } else {
+                    out = static_cast<stbi_uc>((a + b + d + e + 2) / 4);
+                }
+            }
+    return dst;
+}
+
+}  // namespace
 
 GlTextureStore::GlTextureStore(std::filesystem::path dir, Report report)
     : m_dir(std::move(dir)), m_report(std::move(report)) {
@@ -34,10 +85,17 @@ GLuint GlTextureStore::get(const std::string& name, bool srgb) {
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     pixels);
+        std::vector<stbi_uc> level(pixels,
+                                   pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
         stbi_image_free(pixels);
-        glGenerateMipmap(GL_TEXTURE_2D);
+        for (int mip = 0;; ++mip) {
+            glTexImage2D(GL_TEXTURE_2D, mip, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, w, h, 0, GL_RGBA,
+                         GL_UNSIGNED_BYTE, level.data());
+            if (w == 1 && h == 1) break;
+            level = halve(level, w, h, srgb);
+            w = std::max(w / 2, 1);
+            h = std::max(h / 2, 1);
+        }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);

@@ -46,7 +46,7 @@ MeshData makeCue(const CueDimensions& d) {
     for (std::size_t s = 0; s < sections.size(); ++s) {
         const float f0 = sections[s].from;
         const float f1 = s + 1 < sections.size() ? sections[s + 1].from : 1.0f;
-        const int steps = f1 - f0 > 0.1f ? 8 : 1;
+        const int steps = f1 - f0 > 0.1f ? 4 : 1;
         const float slope = (radiusAt(f1) - radiusAt(f0)) / ((f1 - f0) * body);
         for (int i = 0; i <= steps; ++i) {
             const float f = f0 + (f1 - f0) * static_cast<float>(i) / static_cast<float>(steps);
@@ -57,7 +57,7 @@ MeshData makeCue(const CueDimensions& d) {
     }
     profile.push_back({{radiusAt(1.0f), -d.length}, {0.0f, -1.0f}, bumper});
     profile.push_back({{0.0f, -d.length}, {0.0f, -1.0f}, bumper});
-    MeshData lathe = makeLathe(profile, 20);
+    MeshData lathe = makeLathe(profile, 14);
     // The lathe's +y axis becomes the cue's +z.
     MeshData cue;
     cue.append(lathe, glm::rotate(glm::mat4(1.0f), glm::half_pi<float>(), glm::vec3(1.0f, 0.0f, 0.0f)));

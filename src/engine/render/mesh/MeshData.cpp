@@ -3,6 +3,7 @@
 namespace Baizora::render {
 
 void MeshData::append(const MeshData& other, const glm::mat4& transform) {
+    sphereRadius = 0.0f;
     const auto base = static_cast<std::uint32_t>(vertices.size());
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(transform)));
     for (Vertex v : other.vertices) {
@@ -14,12 +15,14 @@ void MeshData::append(const MeshData& other, const glm::mat4& transform) {
 }
 
 void MeshData::addTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    sphereRadius = 0.0f;
     const auto base = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {a, b, c});
     indices.insert(indices.end(), {base, base + 1, base + 2});
 }
 
 void MeshData::addQuad(const Vertex& a, const Vertex& b, const Vertex& c, const Vertex& d) {
+    sphereRadius = 0.0f;
     const auto base = static_cast<std::uint32_t>(vertices.size());
     vertices.insert(vertices.end(), {a, b, c, d});
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});

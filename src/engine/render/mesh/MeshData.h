@@ -18,6 +18,9 @@ struct Vertex {
 struct MeshData {
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
+    // Above 0 the mesh is a sphere of this radius about the origin (made by makeSphere): the
+    // renderer traces it per pixel instead of drawing its triangles. Other changes clear it.
+    float sphereRadius = 0.0f;
 
     // Adds `other` moved by `transform` (normals follow it).
     void append(const MeshData& other, const glm::mat4& transform = glm::mat4(1.0f));

@@ -36,6 +36,7 @@ MeshData makeSphere(float radius, int segments, int rings) {
                 mesh.indices.insert(mesh.indices.end(), {d, b, c});
         }
     }
+    mesh.sphereRadius = radius;
     return mesh;
 }
 

@@ -239,6 +239,50 @@ MeshData pocketLiners(const TableGeometry& t, const Quarter& q) {
     return mesh;
 }
 
+// Brass plates over the rails' outer corners, wrapped over the rounded edge, framing the corner
+// pockets: a little proud of the wood so that they read as fitted parts.
+MeshData castings(const TableGeometry& t, const Quarter& q) {
+    MeshData mesh;
+    constexpr float kProud = 0.025f, kReach = 0.35f, kSkirt = 0.5f;
+    const glm::vec2 outerCentre(q.xo - q.rc, q.zo - q.rc);
+    const float zEnd = q.corner.y + q.cornerR * std::sin(q.aEnd) - kReach;   // along the end rail
+    const float xEnd = q.corner.x + q.cornerR * std::cos(q.aLong) - kReach;  // along the long rail
+    const float top = t.railHeight + kProud;
+    // The plate: out along the end rail, round the corner, back along the long rail, and in
+    // round the far side of the pocket's cut-out.
+    std::vector<glm::vec2> plate{{q.xi, zEnd}, {q.xo, zEnd}};
+    arc(plate, outerCentre, q.rc, 0.0f, 0.5f * kPi, 10);
+    plate.push_back({xEnd, q.zo});
+    plate.push_back({xEnd, q.zi});
+    arc(plate, q.corner, q.cornerR, q.aLong, q.aEnd, 16);
+    // The skirt over the rail's rounded lip, along the outer edge in the apron's direction.
+    std::vector<glm::vec2> edge{{q.xo, zEnd}};
+    arc(edge, outerCentre, q.rc, 0.0f, 0.5f * kPi, 10);
+    edge.push_back({xEnd, q.zo});
+    std::vector<ProfilePoint> profile;
+    for (int i = 0; i <= 5; ++i) {
+        const float a = 0.5f * kPi * (1.0f - static_cast<float>(i) / 5.0f);
+        const float r = kLip + kProud;
+        profile.push_back({{kLip - r * std::cos(a) - kLip, t.railHeight - kLip + r * std::sin(a)},
+                           {-std::cos(a), std::sin(a)}});
+    }
+    profile.push_back({{-kLip - kProud, t.railHeight - kLip - kSkirt}, {-1.0f, 0.0f}});
+    for (glm::vec2 s : kQuarters) {
+        std::vector<glm::vec2> p = plate;
+        for (glm::vec2& v : p) v = mirror(v, s);
+        addFlat(mesh, p, top, false);
+        std::vector<glm::vec3> path;
+        for (glm::vec2 v : edge) {
+            const glm::vec2 m = mirror(v, s);
+            path.push_back({m.x, 0.0f, m.y});
+        }
+        // Mirrored once, the path runs the other way round the table: keep its left side inward.
+        if (s.x * s.y < 0.0f) std::reverse(path.begin(), path.end());
+        mesh.append(sweepProfile(profile, path, false));
+    }
+    return mesh;
+}
+
 MeshData sights(const TableGeometry& t, const Quarter& q) {
     MeshData mesh;
     const float y = t.railHeight + 0.004f;
@@ -339,6 +383,7 @@ std::vector<TablePart> buildTable(const TableGeometry& t) {
     parts.push_back({TablePartKind::Rail, std::move(rails)});
     parts.push_back({TablePartKind::Sight, sights(t, q)});
     parts.push_back({TablePartKind::PocketLiner, pocketLiners(t, q)});
+    parts.push_back({TablePartKind::Casting, castings(t, q)});
     parts.push_back({TablePartKind::Frame, frame(t, q)});
     parts.push_back({TablePartKind::Floor, floorPlane(t)});
     parts.push_back({TablePartKind::Room, room(t)});
@@ -359,9 +404,9 @@ Material tableMaterial(TablePartKind kind) {
         case TablePartKind::Rail:
             m.texture = "table/wood";
             m.uvScale = {0.06f, 0.25f};
-            m.specular = 0.35f;
-            m.shininess = 70.0f;
-            m.gloss = 0.12f;
+            m.specular = 0.18f;
+            m.shininess = 60.0f;
+            m.gloss = 0.05f;
             break;
         case TablePartKind::Sight:
             m.texture = "table/sight";
@@ -374,6 +419,14 @@ Material tableMaterial(TablePartKind kind) {
             m.colour = glm::vec4(0.6f, 0.6f, 0.6f, 1.0f);
             m.specular = 0.12f;
             m.shininess = 20.0f;
+            break;
+        case TablePartKind::Casting:
+            // Brushed brass: warm, bright where the lamp catches it, dark elsewhere.
+            m.colour = glm::vec4(0.14f, 0.078f, 0.018f, 1.0f);
+            m.specular = 0.8f;
+            m.shininess = 40.0f;
+            m.gloss = 0.5f;
+            m.metal = 1.0f;
             break;
         case TablePartKind::Frame:
             m.texture = "table/wood";

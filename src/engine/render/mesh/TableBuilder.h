@@ -1,7 +1,8 @@
 #pragma once
 // Builds the visual table from its dimensions: cloth bed with the pocket holes cut out, cloth
-// cushions with angled pocket facings, wooden rails with sights, dark pocket liners, apron and
-// legs, the floor and the room around it. Each part is drawn with its own material.
+// cushions with angled pocket facings, wooden rails with sights, dark pocket liners, brass corner
+// castings, apron and legs, the floor and the room around it. Each part is drawn with its own
+// material.
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@
 
 namespace Baizora::render {
 
-enum class TablePartKind { Cloth, Cushion, Rail, Sight, PocketLiner, Frame, Floor, Room };
+enum class TablePartKind { Cloth, Cushion, Rail, Sight, PocketLiner, Casting, Frame, Floor, Room };
 
 struct TablePart {
     TablePartKind kind;
