@@ -10,7 +10,9 @@ namespace Baizora {
 class PhysicsEntry;
 
 // Surface pairs get their friction and restitution from the physics settings by these names.
-enum class PhysicsMaterial { DEFAULT, BALL, CLOTH, CUSHION };
+// An OPENING is a hole in the cloth: it pushes nothing, and the cloth does not carry a ball whose
+// centre lies inside it, so the ball drops through.
+enum class PhysicsMaterial { DEFAULT, BALL, CLOTH, CUSHION, OPENING };
 
 class Collider : public Component {
 public:
@@ -38,6 +40,14 @@ public:
 class BoxCollider final : public Collider {
 public:
     glm::vec3 size{1.0f};  // full extents along the object's own axes
+    void visitFields(FieldVisitor& v) override;
+};
+
+// A cylinder standing on the object's own y axis.
+class CylinderCollider final : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 1.0f;
     void visitFields(FieldVisitor& v) override;
 };
 

@@ -88,6 +88,9 @@ std::variant<ShotScenario, std::string> ShotScenario::parse(const std::string& t
         } else if (key == "aim") {
             if (!readVec2(v, s.aim)) return std::string("\"aim\" must be [dx, dz] numbers");
             if (glm::length(s.aim) < 1e-6f) return std::string("\"aim\" must not be zero");
+        } else if (key == "tip") {
+            if (!readVec2(v, s.tip) || glm::length(s.tip) > WhiteBall::kMaxTipOffset + 1e-6f)
+                return std::string("\"tip\" must be [side, height] within 0.5 of the centre");
         } else if (key == "power") {
             if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0)
                 return std::string("\"power\" must be a number of at least 0");
@@ -192,7 +195,7 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
     WhiteBall* cue = cues.front().get();
     fireTime = engine.time().time();
     const glm::vec2 dir = glm::normalize(scenario.aim);
-    cue->fireBall(glm::vec3(dir.x, 0.0f, dir.y) * scenario.power * 100.0f);
+    cue->fireBall(glm::vec3(dir.x, 0.0f, dir.y) * scenario.power * 100.0f, scenario.tip);
 
     double nextSample = 0.0;
     auto sample = [&](double t) {

@@ -17,6 +17,7 @@ struct ShotScenario {
     std::map<std::string, glm::vec2> place;  // table-plane (x, z) positions of named balls
     std::vector<std::string> remove;         // balls taken off the table first
     glm::vec2 aim{1.0f, 0.0f};               // direction in the table plane, any length
+    glm::vec2 tip{0.0f};                     // cue tip offset (side, height), fractions of the radius
     float power = 0.5f;                      // fraction of the cue's full power (impulse 100)
     std::optional<float> trace;              // sampling period of the paths, simulated seconds
     float maxSeconds = 60.0f;

@@ -20,6 +20,7 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry)
     m_registry.add<RigidBody>("RigidBody");
     m_registry.add<SphereCollider>("SphereCollider");
     m_registry.add<BoxCollider>("BoxCollider");
+    m_registry.add<CylinderCollider>("CylinderCollider");
     m_registry.add<Camera>("Camera");
     m_registry.add<LineRenderer>("LineRenderer");
     m_registry.add<ScreenTexture>("ScreenTexture");

@@ -14,7 +14,7 @@ PhysicsWorld& physicsOf(Component& c) {
 void Collider::visitFields(FieldVisitor& v) {
     v.field("isTrigger", isTrigger);
     v.field("center", center);
-    v.field("material", material, {"default", "ball", "cloth", "cushion"});
+    v.field("material", material, {"default", "ball", "cloth", "cushion", "opening"});
 }
 
 void Collider::onEnable() {
@@ -32,6 +32,12 @@ void SphereCollider::visitFields(FieldVisitor& v) {
 void BoxCollider::visitFields(FieldVisitor& v) {
     Collider::visitFields(v);
     v.field("size", size, Bounds::above(0.0));
+}
+
+void CylinderCollider::visitFields(FieldVisitor& v) {
+    Collider::visitFields(v);
+    v.field("radius", radius, Bounds::above(0.0));
+    v.field("height", height, Bounds::above(0.0));
 }
 
 void RigidBody::visitFields(FieldVisitor& v) {
@@ -93,6 +99,17 @@ void RigidBody::addTorque(glm::vec3 torque) {
         m_entry->pendingTorque += torque;
         physicsOf(*this).wake(*m_entry);
     }
+}
+
+void RigidBody::addImpulseAtPoint(glm::vec3 impulse, glm::vec3 point) {
+    if (m_kinematic) return;
+    if (!m_entry) {
+        m_velocity += impulse / m_mass;
+        return;
+    }
+    btRigidBody* rb = m_entry->rigid();
+    rb->applyImpulse(bt(impulse), bt(point) - rb->getCenterOfMassPosition());
+    physicsOf(*this).wake(*m_entry);
 }
 
 template <class Change>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 
@@ -29,6 +30,55 @@ struct MovingPairsOnly final : btOverlapFilterCallback {
 // A ball resting on the cloth hovers within this much of it between solver corrections.
 constexpr float kClothContactSlack = 0.02f;
 
+// Bullet's world with a hook between its collision detection and its solver, where the contacts
+// found can still be changed.
+class ShapingWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    // Shapes the contacts and answers how many solver iterations they need.
+    std::function<int()> beforeSolve;
+
+protected:
+    void solveConstraints(btContactSolverInfo& info) override {
+        info.m_numIterations = beforeSolve();
+        btDiscreteDynamicsWorld::solveConstraints(info);
+    }
+    // No body uses Bullet's continuous collision detection (sub-steps do that work, see
+    // PhysicsSettings), so the per-body pass that prepares it is skipped.
+    void createPredictiveContacts(btScalar) override {}
+};
+
+float sphereRadius(const PhysicsEntry& e) {
+    return e.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE
+               ? static_cast<const btSphereShape*>(e.shape.get())->getRadius()
+               : 0.0f;
+}
+
+// Two balls are found touching only once a sub-step has pushed them into each other, and the line of
+// their centres then is not the line at first touch: a cut would be bent by up to a few degrees.
+// The contact is set back to where the two spheres first touched, at most one sub-step earlier.
+void setBackToFirstTouch(btManifoldPoint& cp, const btRigidBody& a, float ra, const btRigidBody& b, float rb,
+                         float substep) {
+    const btVector3 d = a.getCenterOfMassPosition() - b.getCenterOfMassPosition();
+    const btVector3 v = a.getLinearVelocity() - b.getLinearVelocity();
+    const float reach = ra + rb;
+    const float closing = d.dot(v);  // negative while they close in
+    if (cp.getDistance() >= 0.0f || closing >= 0.0f || v.length2() < 1e-12f) return;
+    const float disc = closing * closing - v.length2() * (d.length2() - reach * reach);
+    const float t = std::min((closing + std::sqrt(std::max(disc, 0.0f))) / v.length2(), substep);
+    const btVector3 touch = d - t * v;
+    if (touch.length2() < 1e-12f) return;
+    const btVector3 n = touch.normalized();
+    cp.m_normalWorldOnB = n;
+    cp.m_positionWorldOnA = a.getCenterOfMassPosition() - n * ra;
+    cp.m_positionWorldOnB = b.getCenterOfMassPosition() + n * rb;
+}
+
+btVector3 velocityAt(const PhysicsEntry& e, const btVector3& point) {
+    const btRigidBody* rb = e.rigid();
+    return rb ? rb->getVelocityInLocalPoint(point - rb->getCenterOfMassPosition()) : btVector3(0, 0, 0);
+}
+
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings) {
@@ -43,13 +93,16 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings) {
     m_dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, m_boxSphere.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
     m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
-    m_world = std::make_unique<btDiscreteDynamicsWorld>(m_dispatcher.get(), m_broadphase.get(),
-                                                        m_solver.get(), m_config.get());
+    auto world = std::make_unique<ShapingWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
+                                                m_config.get());
+    world->beforeSolve = [this] { return shapeContacts(); };
+    m_world = std::move(world);
+    // Static objects keep their bounds until something moves them (syncIn updates those).
+    m_world->setForceUpdateAllAabbs(false);
     m_world->setGravity(bt(gravity()));
     m_pairFilter = std::make_unique<MovingPairsOnly>();
     m_world->getPairCache()->setOverlapFilterCallback(m_pairFilter.get());
     btContactSolverInfo& info = m_world->getSolverInfo();
-    info.m_numIterations = m_settings.solverIterations;
     // Restitution at every speed, and no position correction that adds energy to slow contacts.
     info.m_restitutionVelocityThreshold = 0.0f;
     info.m_splitImpulse = 1;
@@ -60,7 +113,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings) {
 
 PhysicsWorld::~PhysicsWorld() {
     for (auto& e : m_entries) {
-        m_world->removeCollisionObject(e->object.get());
+        if (!e->isOpening()) m_world->removeCollisionObject(e->object.get());
         e->collider->m_entry = nullptr;
         if (e->body) e->body->m_entry = nullptr;
     }
@@ -77,6 +130,9 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
             std::make_unique<btSphereShape>(sphere->radius * std::max({scale.x, scale.y, scale.z}));
     } else if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
         e->childShape = std::make_unique<btBoxShape>(bt(box->size * scale * 0.5f));
+    } else if (auto* cylinder = dynamic_cast<CylinderCollider*>(&c)) {
+        const float r = cylinder->radius * std::max(scale.x, scale.z);
+        e->childShape = std::make_unique<btCylinderShape>(btVector3(r, cylinder->height * scale.y * 0.5f, r));
     } else {
         return nullptr;
     }
@@ -128,6 +184,11 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
 }
 
 void PhysicsWorld::insert(PhysicsEntry& e) {
+    if (e.isOpening()) {
+        e.shape->getAabb(e.object->getWorldTransform(), e.aabbMin, e.aabbMax);
+        m_openings.push_back(&e);
+        return;
+    }
     const int group = static_cast<int>(layerBit(e.collider->gameObject().layer()));
     if (btRigidBody* rb = e.rigid())
         m_world->addRigidBody(rb, group, -1);
@@ -159,7 +220,10 @@ void PhysicsWorld::removeCollider(Collider& c) {
         body->m_angularVelocity = gl(e->rigid()->getAngularVelocity());
         body->m_entry = nullptr;
     }
-    m_world->removeCollisionObject(e->object.get());
+    if (e->isOpening())
+        std::erase(m_openings, e);
+    else
+        m_world->removeCollisionObject(e->object.get());
     c.m_entry = nullptr;
     std::erase_if(m_entries, [e](const std::unique_ptr<PhysicsEntry>& p) { return p.get() == e; });
 }
@@ -226,7 +290,10 @@ void PhysicsWorld::syncIn() {
             rb->setInterpolationWorldTransform(pose);
             wake(*e);
         }
-        m_world->updateSingleAabb(e->object.get());
+        if (e->isOpening())
+            e->shape->getAabb(pose, e->aabbMin, e->aabbMax);
+        else
+            m_world->updateSingleAabb(e->object.get());
     }
 }
 
@@ -241,19 +308,60 @@ void PhysicsWorld::syncOut() {
     }
 }
 
-void PhysicsWorld::physicsStep(float seconds) {
-    syncIn();
+namespace {
+
+// Whether anything that pushes back (not the object itself, not the cloth under it, not a trigger)
+// has its bounds within a box.
+struct AnythingSolidNear final : btBroadphaseAabbCallback {
+    const btCollisionObject* self = nullptr;
+    bool found = false;
+    bool process(const btBroadphaseProxy* proxy) override {
+        auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        const PhysicsEntry* e = entryOf(o);
+        if (o != self && e && !e->isTrigger() && e->collider->material != PhysicsMaterial::CLOTH)
+            found = true;
+        return !found;
+    }
+};
+
+}  // namespace
+
+int PhysicsWorld::substepsFor(float seconds) const {
     float fastest = 0.0f;
     for (auto& e : m_entries)
-        if (btRigidBody* rb = e->rigid()) fastest = std::max(fastest, rb->getLinearVelocity().length());
-    const int n = std::clamp(static_cast<int>(std::ceil(fastest * seconds / m_settings.maxTravelPerSubstep)),
-                             1, m_settings.maxSubsteps);
+        if (const btRigidBody* rb = e->rigid(); rb && rb->isActive())
+            fastest = std::max(fastest, rb->getLinearVelocity().length());
+    // Sub-steps are needed only where a fast ball can meet something within this step; out on the
+    // open cloth one step moves it as exactly. Both it and whatever comes toward it may travel.
+    const float reach = 2.0f * fastest * seconds;
+    float needed = 0.0f;
+    for (auto& e : m_entries) {
+        const btRigidBody* rb = e->rigid();
+        if (!rb || !rb->isActive()) continue;
+        const float speed = rb->getLinearVelocity().length();
+        if (speed * seconds <= m_settings.maxTravelPerSubstep || speed <= needed) continue;
+        btVector3 lo, hi;
+        rb->getCollisionShape()->getAabb(rb->getWorldTransform(), lo, hi);
+        AnythingSolidNear near;
+        near.self = rb;
+        m_broadphase->aabbTest(lo - btVector3(reach, reach, reach), hi + btVector3(reach, reach, reach),
+                               near);
+        if (near.found) needed = speed;
+    }
+    return std::clamp(static_cast<int>(std::ceil(needed * seconds / m_settings.maxTravelPerSubstep)), 1,
+                      m_settings.maxSubsteps);
+}
+
+void PhysicsWorld::physicsStep(float seconds) {
+    syncIn();
+    const int n = substepsFor(seconds);
     std::vector<Event> begun;
     for (int i = 0; i < n; ++i) {
         for (auto& e : m_entries)
             if (btRigidBody* rb = e->rigid(); rb && e->pendingTorque != glm::vec3(0.0f))
                 rb->applyTorque(bt(e->pendingTorque));
-        m_world->stepSimulation(seconds / static_cast<float>(n), 0);
+        m_substep = seconds / static_cast<float>(n);
+        m_world->stepSimulation(m_substep, 0);
         scanContacts(begun);
         applyRollingModel(seconds / static_cast<float>(n));
     }
@@ -301,22 +409,28 @@ void PhysicsWorld::applyRollingModel(float dt) {
     const float g = m_settings.gravity;
     for (auto& e : m_entries) {
         btRigidBody* rb = e->rigid();
-        if (!rb || !e->onCloth || !e->body->m_coneFriction || e->body->m_kinematic || !rb->isActive())
+        if (!rb || !e->onCloth || !e->body->m_coneFriction || e->body->m_kinematic || !rb->isActive() ||
+            sphereRadius(*e) <= 0.0f)
             continue;
+        const float r = sphereRadius(*e);
         glm::vec3 v = gl(rb->getLinearVelocity());
         glm::vec3 w = gl(rb->getAngularVelocity());
-        // Spin about the vertical axis dies away on the cloth.
+        // Spin about the vertical axis dies away on the cloth on its own, rolling or not.
         const float spinLoss = m_settings.spinDecay * dt;
         w.y = std::abs(w.y) <= spinLoss ? 0.0f : w.y - std::copysign(spinLoss, w.y);
-        // Rolling resistance: a constant deceleration along the direction of travel, whatever it is.
-        const float speed = std::hypot(v.x, v.z);
-        float k = 1.0f;
-        if (speed > 0.0f) k = std::max(0.0f, speed - m_settings.rollingResistance * g * dt) / speed;
-        v.x *= k;
-        v.z *= k;
-        w.x *= k;
-        w.z *= k;
-        if (speed * k < m_settings.restSpeed && glm::length(w) < m_settings.restAngularSpeed) {
+        // While the contact point slides over the cloth, the cloth's sliding friction (Bullet's) works
+        // on the ball. Once it rolls, rolling resistance slows it along its path, and its spin keeps
+        // pace with its speed instead of being scaled on its own.
+        if (std::hypot(v.x + r * w.z, v.z - r * w.x) <= m_settings.rollingSlip) {
+            const float speed = std::hypot(v.x, v.z);
+            const float k =
+                speed > 0.0f ? std::max(0.0f, speed - m_settings.rollingResistance * g * dt) / speed : 0.0f;
+            v.x *= k;
+            v.z *= k;
+            w.x = v.z / r;
+            w.z = -v.x / r;
+        }
+        if (std::hypot(v.x, v.z) < m_settings.restSpeed && glm::length(w) < m_settings.restAngularSpeed) {
             v.x = v.z = 0.0f;
             w = glm::vec3(0.0f);
             // A ball that has lain still this long sleeps until something touches or moves it.
@@ -333,6 +447,97 @@ void PhysicsWorld::applyRollingModel(float dt) {
         rb->setLinearVelocity(bt(v));
         rb->setAngularVelocity(bt(w));
     }
+}
+
+bool PhysicsEntry::contains(const btVector3& q) const {
+    if (q.x() < aabbMin.x() || q.y() < aabbMin.y() || q.z() < aabbMin.z() || q.x() > aabbMax.x() ||
+        q.y() > aabbMax.y() || q.z() > aabbMax.z())
+        return false;
+    btTransform pose = object->getWorldTransform();
+    const btCollisionShape* s = shape.get();
+    if (s->isCompound()) {
+        const auto* compound = static_cast<const btCompoundShape*>(s);
+        pose = pose * compound->getChildTransform(0);
+        s = compound->getChildShape(0);
+    }
+    const btVector3 p = pose.invXform(q);
+    switch (s->getShapeType()) {
+        case CYLINDER_SHAPE_PROXYTYPE: {
+            const btVector3 h = static_cast<const btCylinderShape*>(s)->getHalfExtentsWithMargin();
+            return p.x() * p.x() + p.z() * p.z() <= h.x() * h.x() && std::abs(p.y()) <= h.y();
+        }
+        case BOX_SHAPE_PROXYTYPE: {
+            const btVector3 h = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
+            return std::abs(p.x()) <= h.x() && std::abs(p.y()) <= h.y() && std::abs(p.z()) <= h.z();
+        }
+        case SPHERE_SHAPE_PROXYTYPE: {
+            const float r = static_cast<const btSphereShape*>(s)->getRadius();
+            return p.length2() <= r * r;
+        }
+        default:
+            return false;
+    }
+}
+
+bool PhysicsWorld::overOpening(const btVector3& point) const {
+    for (const PhysicsEntry* o : m_openings)
+        if (o->contains(point)) return true;
+    return false;
+}
+
+// A sphere meets a box at one point. Bullet keeps the points of earlier steps in the manifold while
+// they stay near, and each would cost the solver a contact of its own: only the deepest is kept.
+void keepDeepestPoint(btPersistentManifold& m) {
+    int deepest = 0;
+    for (int p = 1; p < m.getNumContacts(); ++p)
+        if (m.getContactPoint(p).getDistance() < m.getContactPoint(deepest).getDistance()) deepest = p;
+    for (int p = m.getNumContacts() - 1; p >= 0; --p)
+        if (p != deepest) m.removeContactPoint(p);
+}
+
+int PhysicsWorld::shapeContacts() {
+    const float toMetres = m_settings.metresPerUnit;
+    bool ballsTouch = false, cushionTouch = false;
+    const int count = m_dispatcher->getNumManifolds();
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
+        const PhysicsEntry* a = entryOf(m->getBody0());
+        const PhysicsEntry* b = entryOf(m->getBody1());
+        if (!a || !b || m->getNumContacts() == 0) continue;
+        const PhysicsMaterial ma = a->collider->material, mb = b->collider->material;
+        const bool balls = ma == PhysicsMaterial::BALL && mb == PhysicsMaterial::BALL;
+        if (!balls && m->getNumContacts() > 1 && (sphereRadius(*a) > 0.0f) != (sphereRadius(*b) > 0.0f))
+            keepDeepestPoint(*m);
+        if (ma == PhysicsMaterial::CLOTH || mb == PhysicsMaterial::CLOTH) {
+            // Nothing carries a ball whose centre has passed the edge of the cloth into an opening.
+            const btRigidBody* ball = (ma == PhysicsMaterial::CLOTH ? b : a)->rigid();
+            if (ball && overOpening(ball->getCenterOfMassPosition())) m->clearManifold();
+            continue;
+        }
+        const bool cushion = ma == PhysicsMaterial::CUSHION || mb == PhysicsMaterial::CUSHION;
+        if (!cushion && !balls) continue;
+        ballsTouch = ballsTouch || balls;
+        cushionTouch = cushionTouch || cushion;
+        for (int p = 0; p < m->getNumContacts(); ++p) {
+            btManifoldPoint& cp = m->getContactPoint(p);
+            if (balls && a->rigid() && b->rigid())
+                setBackToFirstTouch(cp, *a->rigid(), sphereRadius(*a), *b->rigid(), sphereRadius(*b),
+                                    m_substep);
+            const btVector3 rel =
+                velocityAt(*a, cp.getPositionWorldOnA()) - velocityAt(*b, cp.getPositionWorldOnB());
+            const float along = rel.dot(cp.m_normalWorldOnB);  // negative while they close in
+            if (cushion) {
+                // Restitution matters only while they close in.
+                if (along < 0.0f)
+                    cp.m_combinedRestitution = PhysicsSettings::cushionRestitution(-along * toMetres);
+            } else {
+                cp.m_combinedFriction = PhysicsSettings::ballBallFriction(
+                    (rel - along * cp.m_normalWorldOnB).length() * toMetres);
+            }
+        }
+    }
+    if (ballsTouch) return m_settings.solverIterations;
+    return cushionTouch ? m_settings.solverIterationsAtCushion : m_settings.solverIterationsOnCloth;
 }
 
 void PhysicsWorld::dispatch(const std::vector<Event>& events) {

@@ -33,6 +33,10 @@ public:
 
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool isTrigger() const { return collider->isTrigger; }
+    // An opening is kept out of Bullet's world: it only answers whether a point lies inside it.
+    bool isOpening() const { return collider->material == PhysicsMaterial::OPENING; }
+    bool contains(const btVector3& point) const;
+    btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};  // an opening's bounds in the world
 };
 
 class PhysicsWorld final : public Physics, public EngineSystem {
@@ -76,9 +80,15 @@ private:
     void insert(PhysicsEntry& e);
     void syncIn();
     void syncOut();
-    void substep(float dt);
+    // How many sub-steps this step needs so that no ball that may meet something moves too far in one.
+    int substepsFor(float seconds) const;
     void scanContacts(std::vector<Event>& begun);
     void applyRollingModel(float dt);
+    // Between Bullet's collision detection and its solver: the cloth lets balls drop through its
+    // openings, cushion restitution follows the impact speed, ball-ball friction the sliding speed.
+    // Returns the solver iterations the contacts need.
+    int shapeContacts();
+    bool overOpening(const btVector3& point) const;
     static void dispatch(const std::vector<Event>& events);
     // The colliders (masked, no triggers) that a sphere at `centre` touches or overlaps.
     std::vector<const btCollisionObject*> touching(btSphereShape& sphere, glm::vec3 centre,
@@ -93,9 +103,11 @@ private:
     std::unique_ptr<btOverlapFilterCallback> m_pairFilter;
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
     std::vector<std::unique_ptr<PhysicsEntry>> m_entries;
+    std::vector<const PhysicsEntry*> m_openings;
     // Pairs of entry ids touching after the last sub-step (sorted), and the list being built.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching, m_touchingNow;
     std::uint64_t m_nextId = 1;
+    float m_substep = 0.0f;  // length of the sub-step being taken
 };
 
 }  // namespace Baizora
