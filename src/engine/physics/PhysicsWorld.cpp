@@ -15,7 +15,8 @@ namespace Baizora {
 namespace {
 
 // Pairs of which neither body can move never need a narrow-phase test: the bed, cushions, frame and
-// pockets overlap each other all over, and frozen balls rest on the bed.
+// pockets overlap each other all over, and frozen balls rest on the bed. A trigger still notices a
+// kinematic body that is held inside it.
 struct MovingPairsOnly final : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override {
         if (!(p0->m_collisionFilterGroup & p1->m_collisionFilterMask) ||
@@ -23,12 +24,16 @@ struct MovingPairsOnly final : btOverlapFilterCallback {
             return false;
         auto* a = static_cast<const btCollisionObject*>(p0->m_clientObject);
         auto* b = static_cast<const btCollisionObject*>(p1->m_clientObject);
-        return !(a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject());
+        if (!a->isStaticOrKinematicObject() || !b->isStaticOrKinematicObject()) return true;
+        return (a->isKinematicObject() && !b->hasContactResponse()) ||
+               (b->isKinematicObject() && !a->hasContactResponse());
     }
 };
 
 // A ball resting on the cloth hovers within this much of it between solver corrections.
 constexpr float kClothContactSlack = 0.02f;
+// The cloth carries a ball itself only while the ball lies within this much of its surface.
+constexpr float kCarrySink = 0.002f;
 
 // Bullet's world with a hook between its collision detection and its solver, where the contacts
 // found can still be changed.
@@ -373,6 +378,11 @@ void PhysicsWorld::physicsStep(float seconds) {
 void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
     m_touchingNow.clear();
     for (auto& e : m_entries) e->onCloth = false;
+    // Balls the cloth carried in this sub-step lie on it; their contact is no new one.
+    for (auto& [ball, key] : m_carried) {
+        ball->onCloth = true;
+        m_touchingNow.push_back(key);
+    }
     const int count = m_dispatcher->getNumManifolds();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
@@ -485,6 +495,41 @@ bool PhysicsWorld::overOpening(const btVector3& point) const {
     return false;
 }
 
+// A ball that touches nothing but the cloth is carried by it here rather than by Bullet's solver: the
+// cloth's normal impulse stops it sinking (no bounce), and its sliding friction, mu times that impulse,
+// acts against the slip of the contact point until the ball rolls. A solid sphere's slip changes by
+// 7/2 of the friction impulse per unit mass, so the friction never overshoots into reverse slip.
+bool PhysicsWorld::carryOnCloth(PhysicsEntry& ball, btPersistentManifold& m, float dt) {
+    const float r = sphereRadius(ball);
+    btRigidBody* rb = ball.rigid();
+    if (r <= 0.0f || !ball.body->m_coneFriction || m.getNumContacts() != 1) return false;
+    const btManifoldPoint& cp = m.getContactPoint(0);
+    // Sunk into the cloth (a landing), or clear of it: Bullet's contact handles those.
+    if (cp.getDistance() < -kCarrySink || cp.getDistance() > kCarrySink) return false;
+    const btVector3 n = m.getBody0() == rb ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;  // cloth to ball
+    // Bullet's solver adds this sub-step's gravity and torques itself: work on the velocities with
+    // them, and hand back the velocities without them.
+    const btVector3 dv = rb->getTotalForce() * rb->getInvMass() * dt;
+    const btVector3 dw = rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * dt;
+    btVector3 v = rb->getLinearVelocity() + dv, w = rb->getAngularVelocity() + dw;
+    const float normal = -v.dot(n);
+    if (normal < 0.0f) return false;  // leaving the cloth
+    v += normal * n;
+    const btVector3 arm = -r * n;
+    btVector3 slip = v + w.cross(arm);
+    slip -= slip.dot(n) * n;
+    const float slipSpeed = slip.length();
+    if (slipSpeed > 1e-6f) {
+        const float friction = std::min(cp.m_combinedFriction * normal, slipSpeed / 3.5f);
+        const btVector3 impulse = -friction / slipSpeed * slip;
+        v += impulse;
+        w += arm.cross(impulse) / (0.4f * r * r);
+    }
+    rb->setLinearVelocity(v - dv);
+    rb->setAngularVelocity(w - dw);
+    return true;
+}
+
 // A sphere meets a box at one point. Bullet keeps the points of earlier steps in the manifold while
 // they stay near, and each would cost the solver a contact of its own: only the deepest is kept.
 void keepDeepestPoint(btPersistentManifold& m) {
@@ -499,6 +544,18 @@ int PhysicsWorld::shapeContacts() {
     const float toMetres = m_settings.metresPerUnit;
     bool ballsTouch = false, cushionTouch = false;
     const int count = m_dispatcher->getNumManifolds();
+    // Which bodies touch (or are about to touch) something other than the cloth in this sub-step.
+    ++m_tick;
+    for (int i = 0; i < count; ++i) {
+        btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
+        PhysicsEntry* a = entryOf(m->getBody0());
+        PhysicsEntry* b = entryOf(m->getBody1());
+        if (!a || !b || m->getNumContacts() == 0 || a->collider->material == PhysicsMaterial::CLOTH ||
+            b->collider->material == PhysicsMaterial::CLOTH)
+            continue;
+        a->busyTick = b->busyTick = m_tick;
+    }
+    m_carried.clear();
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
         const PhysicsEntry* a = entryOf(m->getBody0());
@@ -509,9 +566,15 @@ int PhysicsWorld::shapeContacts() {
         if (!balls && m->getNumContacts() > 1 && (sphereRadius(*a) > 0.0f) != (sphereRadius(*b) > 0.0f))
             keepDeepestPoint(*m);
         if (ma == PhysicsMaterial::CLOTH || mb == PhysicsMaterial::CLOTH) {
-            // Nothing carries a ball whose centre has passed the edge of the cloth into an opening.
-            const btRigidBody* ball = (ma == PhysicsMaterial::CLOTH ? b : a)->rigid();
-            if (ball && overOpening(ball->getCenterOfMassPosition())) m->clearManifold();
+            PhysicsEntry* ball = entryOf((ma == PhysicsMaterial::CLOTH ? m->getBody1() : m->getBody0()));
+            if (!ball->rigid()) continue;
+            if (overOpening(ball->rigid()->getCenterOfMassPosition())) {
+                // Nothing carries a ball whose centre has passed the edge of the cloth into an opening.
+                m->clearManifold();
+            } else if (ball->busyTick != m_tick && carryOnCloth(*ball, *m, m_substep)) {
+                m_carried.push_back({ball, std::minmax(a->id, b->id)});
+                m->clearManifold();
+            }
             continue;
         }
         const bool cushion = ma == PhysicsMaterial::CUSHION || mb == PhysicsMaterial::CUSHION;

@@ -30,6 +30,7 @@ public:
     bool onCloth = false;
     glm::vec3 pendingTorque{0.0f};
     int stillSteps = 0;  // sub-steps the rolling model has held the ball still
+    std::uint64_t busyTick = 0;  // the last sub-step in which it touched something besides the cloth
 
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool isTrigger() const { return collider->isTrigger; }
@@ -89,6 +90,9 @@ private:
     // Returns the solver iterations the contacts need.
     int shapeContacts();
     bool overOpening(const btVector3& point) const;
+    // Moves a ball that lies on the cloth and touches nothing else as the cloth would; false when it
+    // is left to Bullet's contact.
+    static bool carryOnCloth(PhysicsEntry& ball, btPersistentManifold& m, float dt);
     static void dispatch(const std::vector<Event>& events);
     // The colliders (masked, no triggers) that a sphere at `centre` touches or overlaps.
     std::vector<const btCollisionObject*> touching(btSphereShape& sphere, glm::vec3 centre,
@@ -108,6 +112,9 @@ private:
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching, m_touchingNow;
     std::uint64_t m_nextId = 1;
     float m_substep = 0.0f;  // length of the sub-step being taken
+    std::uint64_t m_tick = 0;  // sub-steps taken
+    // Balls the cloth carried in this sub-step, with the key of their pair with the cloth.
+    std::vector<std::pair<PhysicsEntry*, std::pair<std::uint64_t, std::uint64_t>>> m_carried;
 };
 
 }  // namespace Baizora

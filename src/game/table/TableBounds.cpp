@@ -11,12 +11,14 @@ void TableBounds::visitFields(FieldVisitor& v) {
     v.field("zMax", zMax);
     v.field("bedY", bedY);
     v.field("ballRadius", ballRadius, Bounds::above(0.0));
+    v.field("mouthDepth", mouthDepth, Bounds::atLeast(0.0));
 }
 
 bool TableBounds::holdsBallAt(glm::vec3 c) const {
     constexpr float kSlack = 0.05f;
-    return c.y > bedY + ballRadius - kSlack && c.x >= xMin - kSlack && c.x <= xMax + kSlack &&
-           c.z >= zMin - kSlack && c.z <= zMax + kSlack;
+    const float reach = kSlack + mouthDepth;
+    return c.y > bedY + ballRadius - kSlack && c.x >= xMin - reach && c.x <= xMax + reach && c.z >= zMin - reach &&
+           c.z <= zMax + reach;
 }
 
 }  // namespace Baizora

@@ -13,9 +13,12 @@ public:
     float zMin = -11.11f, zMax = 11.11f;
     float bedY = 0.0f;
     float ballRadius = 0.5f;
+    // How far past the nose lines a ball can lie on the slate of a pocket's mouth, short of its opening.
+    float mouthDepth = 0.0f;
 
     void visitFields(FieldVisitor& v) override;
-    // A resting ball centre belongs on the cloth, inside the cushions (with a little tolerance).
+    // A resting ball centre belongs on the cloth, inside the cushions or in a pocket's mouth (with a
+    // little tolerance); cushions fill everything else within that reach.
     bool holdsBallAt(glm::vec3 centre) const;
 };
 

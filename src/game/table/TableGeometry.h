@@ -18,7 +18,7 @@ public:
     // Slate between the mouth line and the edge of the pocket opening, along the pocket's axis.
     float cornerShelf = 0.5f, sideShelf = 0.1f;
     float cornerOpeningRadius = 1.0f, sideOpeningRadius = 1.1f;
-    float dropDepth = 0.1f;  // how far a ball sinks into an opening before it counts as pocketed
+    float dropDepth = 0.02f;  // how far a ball sinks into an opening before it counts as pocketed
 
     void visitFields(FieldVisitor& v) override;
 };
