@@ -42,7 +42,6 @@ CORNER_SHELF, SIDE_SHELF = 0.5, 0.1     # slate from the mouth line to the openi
 CORNER_OPENING_RADIUS = 1.0             # the openings cut in the slate: 114 and 126 mm across
 SIDE_OPENING_RADIUS = 1.1
 DROP_DEPTH = 0.02                        # a ball counts as pocketed once it has sunk 1.1 mm into an opening
-MOUTH_DEPTH = 0.35                      # deepest a ball can lie on a mouth's slate past the nose lines (side shelf, off axis)
 SPACING = 1.002                  # rack spacing: 0.1 mm of air, less than the jitter of a real rack
 FULL_POWER = 200.0               # the cue's impulse at full power: the cue ball leaves at 11.4 m/s
 LAYER_UI, LAYER_BALL, LAYER_CUSHION, LAYER_BED, LAYER_POCKET, LAYER_CUE_BALL = 5, 8, 9, 10, 11, 12
@@ -166,7 +165,9 @@ def table():
                 "dropDepth": DROP_DEPTH}
     return {"name": "Table", "components": [{"type": "TableBounds", "xMin": -HX, "xMax": HX, "zMin": -HZ,
                                               "zMax": HZ, "bedY": 0.0, "ballRadius": 0.5,
-                                              "mouthDepth": MOUTH_DEPTH}, geometry],
+                                              "pocketReach": max(CORNER_SHELF + 2 * CORNER_OPENING_RADIUS,
+                                                                 SIDE_SHELF + 2 * SIDE_OPENING_RADIUS)},
+                                             geometry],
             "children": children}
 
 

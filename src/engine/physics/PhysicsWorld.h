@@ -29,7 +29,7 @@ public:
     unsigned syncedVersion = ~0u;
     bool onCloth = false;
     glm::vec3 pendingTorque{0.0f};
-    int stillSteps = 0;  // sub-steps the rolling model has held the ball still
+    int stillSteps = 0;          // sub-steps the rolling model has held the ball still
     std::uint64_t busyTick = 0;  // the last sub-step in which it touched something besides the cloth
 
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
@@ -111,7 +111,7 @@ private:
     // Pairs of entry ids touching after the last sub-step (sorted), and the list being built.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching, m_touchingNow;
     std::uint64_t m_nextId = 1;
-    float m_substep = 0.0f;  // length of the sub-step being taken
+    float m_substep = 0.0f;    // length of the sub-step being taken
     std::uint64_t m_tick = 0;  // sub-steps taken
     // Balls the cloth carried in this sub-step, with the key of their pair with the cloth.
     std::vector<std::pair<PhysicsEntry*, std::pair<std::uint64_t, std::uint64_t>>> m_carried;
