@@ -353,8 +353,10 @@ int PhysicsWorld::substepsFor(float seconds) const {
                                near);
         if (near.found) needed = speed;
     }
-    return std::clamp(static_cast<int>(std::ceil(needed * seconds / m_settings.maxTravelPerSubstep)), 1,
-                      m_settings.maxSubsteps);
+    // Compared as a float first: a runaway speed must not overflow the conversion.
+    const float wanted = std::ceil(needed * seconds / m_settings.maxTravelPerSubstep);
+    if (!(wanted < static_cast<float>(m_settings.maxSubsteps))) return m_settings.maxSubsteps;
+    return std::max(1, static_cast<int>(wanted));
 }
 
 void PhysicsWorld::physicsStep(float seconds) {
