@@ -1,4 +1,5 @@
 // baizora-sim shot: its JSON on a real shot, and exit code 2 with a one-line message for bad scenarios.
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -40,6 +41,17 @@ TEST(SimShot, PrintsTheShotAsOneJsonObject) {
     EXPECT_NEAR(j["paths"]["WhiteBall"][1][0].get<double>(), 0.1, 1e-6);
 }
 
+TEST(SimShot, TipBelowCentreDrawsTheCueBallBack) {
+    TempDir dir;
+    auto r = sim(dir, R"({"place": {"WhiteBall": [-5, 0], "Ball1": [0, 0]}, "aim": [1, 0], "power": 0.6,
+                         "tip": [0, -0.5], "trace": 0.05, "maxSeconds": 3})");
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto j = nlohmann::json::parse(r.out);
+    float back = 0.0f;
+    for (auto& sample : j["paths"]["WhiteBall"]) back = std::min(back, sample[1].get<float>());
+    EXPECT_LT(back, -6.0f);  // it came back past where it started
+}
+
 TEST(SimShot, BadScenariosExitWithCodeTwoAndAOneLineMessage) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"table": "Snooker", "aim": [1, 0], "power": 1})", "unknown table"},
@@ -49,6 +61,8 @@ TEST(SimShot, BadScenariosExitWithCodeTwoAndAOneLineMessage) {
         {R"({"aim": ["left", 0], "power": 1})", "\"aim\" must be [dx, dz] numbers"},
         {R"({"aim": [1, 0], "power": "hard"})", "\"power\""},
         {R"({"aim": [1, 0], "power": 1)", "broken JSON"},
+        {R"({"aim": [1, 0], "power": 1, "tip": [0.4, 0.4]})", "\"tip\" must be [side, height] within 0.5"},
+        {R"({"aim": [1, 0], "power": 1, "tip": "top"})", "\"tip\" must be [side, height]"},
     };
     for (auto& [scenario, fragment] : cases) {
         TempDir dir;
