@@ -48,7 +48,7 @@ struct PhysicsSettings {
     // Ball-ball friction against the sliding speed (m/s) of the surfaces at the contact: the fit of
     // measured throw, mu = a + b exp(-c v), a = 0.00995, b = 0.108, c = 1.088 s/m (Dr. Dave Alciatore,
     // "The effects of cut angle, speed, and spin on object ball throw", technical proof A.14). About 0.11
-    // for a slow cut, 0.02 once the balls slide past each other at 2.5 m/s: slow cuts throw more.
+    // for a slow cut, 0.017 once the balls slide past each other at 2.5 m/s: slow cuts throw more.
     static float ballBallFriction(float slidingSpeed) {
         return 0.009951f + 0.108f * std::exp(-1.088f * std::max(slidingSpeed, 0.0f));
     }
