@@ -27,7 +27,7 @@ struct Table {
     Ref<GameObject> setup;
 };
 
-// One engine frame holding one physics step, 0.05 s into a full-power break (every ball moving).
+// One engine frame holding one physics step, 0.2 s into a full-power break (every ball moving).
 void BM_StepWithRackMoving(benchmark::State& state) {
     std::unique_ptr<Table> t;
     int used = 200;
@@ -35,7 +35,7 @@ void BM_StepWithRackMoving(benchmark::State& state) {
         if (used == 200) {
             state.PauseTiming();
             t = std::make_unique<Table>();
-            t->cue()->fireBall({100, 0, 0});
+            t->cue()->fireBall({200, 0, 0});
             for (int i = 0; i < 48; ++i) t->engine->frame(t->step());
             used = 0;
             state.ResumeTiming();
@@ -46,10 +46,11 @@ void BM_StepWithRackMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWithRackMoving)->Unit(benchmark::kMicrosecond);
 
-// A full-power break from the head spot until every ball is at rest, table set-up included.
+// A full-power break (the set-ups' cue power of 200, 11.4 m/s) from the head spot until every ball
+// is at rest, table set-up included.
 void BM_BreakToRest(benchmark::State& state) {
     ShotScenario s;
-    s.power = 1.0f;
+    s.power = 2.0f;
     double simulated = 0.0;
     for (auto _ : state) {
         auto r = runShot(s, BAIZORA_DEFAULT_CONTENT_DIR);

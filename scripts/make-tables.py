@@ -11,55 +11,163 @@ import math
 import pathlib
 import re
 
-HX, HZ = 22.22, 11.11            # half the playing area
-CORNER_GAP = 1.42                # each rail stops this far short of a corner: a ~115 mm mouth
-SIDE_HALF = 1.125                # half the side pocket mouth: ~129 mm
-CUSHION_H, CUSHION_D = 0.9, 2.0  # cushion box height above the bed and depth behind its nose
+# --- Table dimensions (world units; 1 unit = one ball diameter, 57.15 mm) ---------------------------
+#
+# Pocket geometry, seen from above. The cushion nose lines run round the bed at x = +-HX, z = +-HZ and
+# would meet at each corner point. A mouth is the gap between the two jaw points where the noses stop.
+# From each jaw point a facing (the angled end of the cushion) runs back into the rail; the angle
+# between the cushion nose and its facing, measured through the cushion, is the facing angle: above 90
+# (side) or 135 (corner) the facings close in toward the back, so the throat is narrower than the mouth.
+# Behind the mouth line the slate goes on for a shelf, then ends at the edge of the pocket opening, a
+# circle cut out of the bed. A ball whose centre passes that edge has nothing under it and falls; once it
+# has fallen DROP_DEPTH it counts as in the pocket. Behind the opening a pocket back closes the channel.
+#
+#            rail            rail
+#   ----------------\    /----------------   <- cushion nose line, nose NOSE_HEIGHT above the bed
+#         jaw point  \  /  jaw point              (the facings at SIDE_FACING_ANGLE to the nose line)
+#                 (  opening  )                <- slate edge: SIDE_SHELF behind the mouth line
+#                  pocket back
+#
+BED_LENGTH, BED_WIDTH = 44.44, 22.22    # 2540 x 1270 mm inside the cushion noses (9-foot table)
+HX, HZ = BED_LENGTH / 2, BED_WIDTH / 2
+CORNER_MOUTH = 2.012                    # 115 mm between the jaw points
+SIDE_MOUTH = 2.257                      # 129 mm
+CORNER_FACING_ANGLE = 142.0             # degrees between the cushion nose and its facing
+SIDE_FACING_ANGLE = 104.0
+NOSE_HEIGHT = 0.635                     # 36.3 mm: the cushion touches the ball 0.635 of its diameter up
+CUSHION_WIDTH = 0.889                   # 50.8 mm of rubber and cloth from the nose back to the rail
+RAIL_WIDTH = 2.22                       # 127 mm of wooden rail behind the cushion
+CUSHION_FACE_SLOPE = 30.0               # degrees the cushion's face leans back below the nose: only the nose touches
+CORNER_SHELF, SIDE_SHELF = 0.5, 0.1     # slate from the mouth line to the opening's edge: 28.6 and 5.7 mm
+CORNER_OPENING_RADIUS = 1.0             # the openings cut in the slate: 114 and 126 mm across
+SIDE_OPENING_RADIUS = 1.1
+DROP_DEPTH = 0.02                        # a ball counts as pocketed once it has sunk 1.1 mm into an opening
 SPACING = 1.002                  # rack spacing: 0.1 mm of air, less than the jitter of a real rack
+FULL_POWER = 200.0               # the cue's impulse at full power: the cue ball leaves at 11.4 m/s
 LAYER_UI, LAYER_BALL, LAYER_CUSHION, LAYER_BED, LAYER_POCKET, LAYER_CUE_BALL = 5, 8, 9, 10, 11, 12
 
 SOLID, STRIPE, BLACK = 1, 0, 2
 
+BACK = CUSHION_WIDTH + RAIL_WIDTH  # nose line to the outer edge of the rail
 
-def box(name, centre, size, material, layer, trigger=False, extra=()):
-    comp = {"type": "BoxCollider", "size": [round(s, 4) for s in size], "material": material}
+
+def r4(values):
+    return [round(v, 4) for v in values]
+
+
+def box(name, centre, size, material, layer, trigger=False, extra=(), rotation=None):
+    comp = {"type": "BoxCollider", "size": r4(size), "material": material}
     if trigger:
         comp["isTrigger"] = True
-    return {"name": name, "layer": layer, "position": [round(c, 4) for c in centre],
-            "components": [comp, *extra]}
+    out = {"name": name, "layer": layer, "position": r4(centre)}
+    if rotation:
+        out["rotation"] = r4(rotation)
+    out["components"] = [comp, *extra]
+    return out
+
+
+def cushion(name, a, b, into):
+    """A cushion (or facing) whose nose runs from a to b (points on the bed plane, (x, z)); `into` is
+    the unit vector from the nose into the rail. Its face leans back below the nose, so a ball meets
+    only the nose, NOSE_HEIGHT above the bed, whatever its height on the cloth."""
+    length = math.dist(a, b)
+    height = NOSE_HEIGHT + 0.5
+    slope = math.radians(CUSHION_FACE_SLOPE)
+    yaw = math.degrees(math.atan2(into[0], into[1]))
+    # Box centre from the nose edge: half the box's width into the rail, half its height down, both
+    # turned by the slope of the face.
+    across = BACK / 2 * math.cos(slope) + height / 2 * math.sin(slope)
+    up = BACK / 2 * math.sin(slope) - height / 2 * math.cos(slope)
+    mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
+    centre = (mid[0] + into[0] * across, NOSE_HEIGHT + up, mid[1] + into[1] * across)
+    return box(name, centre, (length, height, BACK), "cushion", LAYER_CUSHION, rotation=(-CUSHION_FACE_SLOPE, yaw, 0))
+
+
+def unit(v):
+    n = math.hypot(*v)
+    return (v[0] / n, v[1] / n)
+
+
+def turn(v, degrees):
+    """v turned by `degrees` counter-clockwise in the (x, z) plane."""
+    a = math.radians(degrees)
+    return (v[0] * math.cos(a) - v[1] * math.sin(a), v[0] * math.sin(a) + v[1] * math.cos(a))
+
+
+def pocket(name, jaw1, jaw2, along1, along2, facing_angle, shelf, radius):
+    """The two facings from the jaw points, the opening in the slate, the drop trigger under it and the
+    pocket back. along1 / along2: unit vectors along each jaw's cushion nose, pointing away from the
+    mouth. Returns the objects and the opening centre."""
+    out = []
+    mid = ((jaw1[0] + jaw2[0]) / 2, (jaw1[1] + jaw2[1]) / 2)
+    outward = unit((jaw2[1] - jaw1[1], jaw1[0] - jaw2[0]))  # perpendicular to the mouth line
+    if outward[0] * mid[0] + outward[1] * mid[1] < 0:
+        outward = (-outward[0], -outward[1])
+    facing_length = shelf + 2 * radius + 0.5
+    for i, (jaw, along) in enumerate(((jaw1, along1), (jaw2, along2))):
+        # The facing leaves the nose line at facing_angle, turning away from the bed.
+        direction = max((turn(along, a) for a in (facing_angle, -facing_angle)),
+                        key=lambda d: d[0] * outward[0] + d[1] * outward[1])
+        end = (jaw[0] + direction[0] * facing_length, jaw[1] + direction[1] * facing_length)
+        into = turn(direction, 90)
+        if into[0] * (mid[0] - jaw[0]) + into[1] * (mid[1] - jaw[1]) > 0:  # away from the channel
+            into = (-into[0], -into[1])
+        if into[0] * (mid[0] - jaw[0]) + into[1] * (mid[1] - jaw[1]) > 0:
+            into = (-into[0], -into[1])
+        out.append(cushion(f"Wall{name}Jaw{i + 1}", jaw, end, into))
+    centre = (mid[0] + outward[0] * (shelf + radius), mid[1] + outward[1] * (shelf + radius))
+    # The opening passes from above the ball's resting height to well below the cloth.
+    trigger = {"name": f"Pocket{name}", "layer": LAYER_POCKET, "position": r4((centre[0], 0, centre[1])),
+               "components": [{"type": "CylinderCollider", "radius": radius, "height": 3, "material": "opening"},
+                              {"type": "BoxCollider", "isTrigger": True, "size": r4((2 * radius, 1, 2 * radius)),
+                               "center": [0, -DROP_DEPTH - 0.5, 0]},
+                              {"type": "PocketTrigger", "triggerID": name}]}
+    out.append(trigger)
+    # The back of the pocket, across the channel just beyond the far edge of the opening.
+    back = (centre[0] + outward[0] * (radius + 0.5), centre[1] + outward[1] * (radius + 0.5))
+    yaw = math.degrees(math.atan2(outward[0], outward[1]))
+    out.append(box(f"PocketBack{name}", (back[0], 1.0, back[1]), (4 * radius, 2.0, 1.0), "cushion",
+                   LAYER_CUSHION, rotation=(0, yaw, 0)))
+    return out
 
 
 def table():
-    cy = CUSHION_H / 2
-    rail_x = (HX - CORNER_GAP + SIDE_HALF) / 2       # centre of one half-rail along x
-    rail_len = HX - CORNER_GAP - SIDE_HALF
-    end_len = 2 * (HZ - CORNER_GAP)
-    children = [box("Bed", (0, -0.5, 0), (2 * HX + 10, 1, 2 * HZ + 10), "cloth", LAYER_BED)]
+    corner_gap = CORNER_MOUTH / math.sqrt(2)  # a corner's jaw points lie this far from its corner point
+    side_half = SIDE_MOUTH / 2
+    # One box for the whole bed, reaching past the frame: no seams for a ball to bump on.
+    children = [box("Bed", (0, -0.5, 0), (2 * (HX + BACK) + 10, 1, 2 * (HZ + BACK) + 10), "cloth", LAYER_BED)]
     for side, sz in (("Top", 1), ("Bottom", -1)):
         for half, sx in (("Head", -1), ("Foot", 1)):
-            children.append(box(f"Wall{side}{half}", (sx * rail_x, cy, sz * (HZ + CUSHION_D / 2)),
-                                (rail_len, CUSHION_H, CUSHION_D), "cushion", LAYER_CUSHION))
+            a = (sx * side_half, sz * HZ)
+            b = (sx * (HX - corner_gap), sz * HZ)
+            children.append(cushion(f"Wall{side}{half}", a, b, (0, sz)))
     for end, sx in (("Head", -1), ("Foot", 1)):
-        children.append(box(f"Wall{end}", (sx * (HX + CUSHION_D / 2), cy, 0),
-                            (CUSHION_D, CUSHION_H, end_len), "cushion", LAYER_CUSHION))
-    # Pocket boxes sit behind the cushion noses: a ball rolling along a rail past a side pocket
-    # does not touch one; a ball in the mouth does.
-    pockets = [("TopHead", -1, 1), ("TopFoot", 1, 1), ("BottomHead", -1, -1), ("BottomFoot", 1, -1)]
-    for name, sx, sz in pockets:
-        children.append(box(f"Pocket{name}", (sx * (HX + 0.5), 0.5, sz * (HZ + 0.5)), (2.2, 1, 2.2), "default",
-                            LAYER_POCKET, True, [{"type": "PocketTrigger", "triggerID": name}]))
+        children.append(cushion(f"Wall{end}", (sx * HX, -(HZ - corner_gap)), (sx * HX, HZ - corner_gap), (sx, 0)))
+    for name, sx, sz in (("TopHead", -1, 1), ("TopFoot", 1, 1), ("BottomHead", -1, -1), ("BottomFoot", 1, -1)):
+        children += pocket(name, (sx * (HX - corner_gap), sz * HZ), (sx * HX, sz * (HZ - corner_gap)),
+                           (-sx, 0), (0, -sz), CORNER_FACING_ANGLE, CORNER_SHELF, CORNER_OPENING_RADIUS)
     for name, sz in (("TopSide", 1), ("BottomSide", -1)):
-        children.append(box(f"Pocket{name}", (0, 0.5, sz * (HZ + 0.9)), (2.0, 1, 1.6), "default",
-                            LAYER_POCKET, True, [{"type": "PocketTrigger", "triggerID": name}]))
+        children += pocket(name, (-side_half, sz * HZ), (side_half, sz * HZ), (-1, 0), (1, 0),
+                           SIDE_FACING_ANGLE, SIDE_SHELF, SIDE_OPENING_RADIUS)
     # A tall frame round everything, so nothing can leave the table whatever happens.
-    fx, fz = HX + CUSHION_D + 1.5, HZ + CUSHION_D + 1.5
+    fx, fz = HX + BACK + 1.5, HZ + BACK + 1.5
     for name, centre, size in (("FrameTop", (0, 1.5, fz), (2 * fx + 2, 3, 1)),
                                ("FrameBottom", (0, 1.5, -fz), (2 * fx + 2, 3, 1)),
                                ("FrameHead", (-fx, 1.5, 0), (1, 3, 2 * fz + 2)),
                                ("FrameFoot", (fx, 1.5, 0), (1, 3, 2 * fz + 2))):
         children.append(box(name, centre, size, "default", LAYER_CUSHION))
+    geometry = {"type": "TableGeometry", "bedLength": BED_LENGTH, "bedWidth": BED_WIDTH,
+                "cornerMouth": CORNER_MOUTH, "sideMouth": SIDE_MOUTH,
+                "cornerFacingAngle": CORNER_FACING_ANGLE, "sideFacingAngle": SIDE_FACING_ANGLE,
+                "noseHeight": NOSE_HEIGHT, "cushionWidth": CUSHION_WIDTH, "railWidth": RAIL_WIDTH,
+                "cornerShelf": CORNER_SHELF, "sideShelf": SIDE_SHELF,
+                "cornerOpeningRadius": CORNER_OPENING_RADIUS, "sideOpeningRadius": SIDE_OPENING_RADIUS,
+                "dropDepth": DROP_DEPTH}
     return {"name": "Table", "components": [{"type": "TableBounds", "xMin": -HX, "xMax": HX, "zMin": -HZ,
-                                              "zMax": HZ, "bedY": 0.0, "ballRadius": 0.5}],
+                                              "zMax": HZ, "bedY": 0.0, "ballRadius": 0.5,
+                                              "pocketReach": max(CORNER_SHELF + 2 * CORNER_OPENING_RADIUS,
+                                                                 SIDE_SHELF + 2 * SIDE_OPENING_RADIUS)},
+                                             geometry],
             "children": children}
 
 
@@ -101,7 +209,7 @@ def cue(variant):
     # The cue hangs at the cue ball's centre while aiming; its model carries the deflection line.
     mask = (1 << LAYER_BALL) | (1 << LAYER_CUSHION)
     return {"name": "Cue", "components": [{"type": variant, "lineRenderer": "AimLine", "poolCueGO": "CueModel",
-                                           "layerMask": mask, "ballScalarRadius": 1.0}],
+                                           "layerMask": mask, "ballScalarRadius": 1.0, "power": FULL_POWER}],
             "children": [{"name": "AimLine", "components": [{"type": "LineRenderer", "material": "aim",
                                                               "startWidth": 0.08, "endWidth": 0.08}]},
                          {"name": "CueModel"}]}

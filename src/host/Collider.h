@@ -11,7 +11,9 @@ namespace Baizora {
 class PhysicsEntry;
 
 // Surface pairs get their friction and restitution from the physics settings by these names.
-enum class PhysicsMaterial { DEFAULT, BALL, CLOTH, CUSHION };
+// An OPENING is a hole in the cloth: it pushes nothing, and the cloth does not carry a ball whose
+// centre lies inside it, so the ball drops through.
+enum class PhysicsMaterial { DEFAULT, BALL, CLOTH, CUSHION, OPENING };
 
 class Collider : public Component {
 public:

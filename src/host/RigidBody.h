@@ -32,6 +32,8 @@ public:
     void setAngularVelocity(glm::vec3 w);
     // Instantaneous change of momentum: velocity changes by impulse / mass.
     void addImpulse(glm::vec3 impulse);
+    // The same impulse struck at a world point off the centre of mass: it also sets the body spinning.
+    void addImpulseAtPoint(glm::vec3 impulse, glm::vec3 point);
     // A torque in ordinary force mode, applied over the next physics step.
     void addTorque(glm::vec3 torque);
 

@@ -1,4 +1,5 @@
 // Whole computer-versus-computer games: they finish, they repeat for a seed, and the CLI's contract.
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -109,7 +110,11 @@ TEST(Play, MenuSceneRunsItsDemonstrationGameToTheEnd) {
     const std::string out = TempDir::read(dir / "out");
     EXPECT_EQ(WEXITSTATUS(status), 0) << out;
     EXPECT_NE(out.find("no window"), std::string::npos);
-    EXPECT_NE(out.find(" turn!"), std::string::npos);
+    // A turn card follows every shot that does not end the game; a full-power break can end it at once
+    // (the eight down), leaving only the opening line and the result.
+    if (std::count(out.begin(), out.end(), '\n') > 2) {
+        EXPECT_NE(out.find(" turn!"), std::string::npos) << out;
+    }
     EXPECT_TRUE(out.find(" Wins!") != std::string::npos || out.find(" Loses!") != std::string::npos) << out;
 }
 

@@ -1,5 +1,6 @@
 // baizora-sim shot: its JSON on a real shot, and exit code 2 with a one-line message for bad scenarios.
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -47,6 +48,17 @@ TEST(SimShot, PrintsTheShotAsOneJsonObject) {
     EXPECT_NEAR(j["paths"]["WhiteBall"][1][0].get<double>(), 0.1, 1e-6);
 }
 
+TEST(SimShot, TipBelowCentreDrawsTheCueBallBack) {
+    TempDir dir;
+    auto r = sim(dir, R"({"place": {"WhiteBall": [-5, 0], "Ball1": [0, 0]}, "aim": [1, 0], "power": 0.6,
+                         "tip": [0, -0.5], "trace": 0.05, "maxSeconds": 3})");
+    ASSERT_EQ(r.code, 0) << r.err;
+    auto j = nlohmann::json::parse(r.out);
+    float back = 0.0f;
+    for (auto& sample : j["paths"]["WhiteBall"]) back = std::min(back, sample[1].get<float>());
+    EXPECT_LT(back, -6.0f);  // it came back past where it started
+}
+
 TEST(SimShot, BadScenariosExitWithCodeTwoAndAOneLineMessage) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"table": "Snooker", "aim": [1, 0], "power": 1})", "unknown table"},
@@ -57,12 +69,12 @@ TEST(SimShot, BadScenariosExitWithCodeTwoAndAOneLineMessage) {
         {R"({"aim": [1, 0], "power": "hard"})", "\"power\""},
         {R"({"aim": [1, 0], "power": 1)", "broken JSON"},
         // Past what the physics holds: a float-to-int overflow at 5e8, balls through the bed at 50.
-        {R"({"aim": [1, 0], "power": 50})", "\"power\" must be a number from 0 to 1"},
-        {R"({"aim": [1, 0], "power": 1.01})", "\"power\" must be a number from 0 to 1"},
-        {R"({"aim": [1, 0], "power": 1e38})", "\"power\" must be a number from 0 to 1"},
+        {R"({"aim": [1, 0], "power": 50})", "\"power\" must be a number from 0 to 2"},
+        {R"({"aim": [1, 0], "power": 2.01})", "\"power\" must be a number from 0 to 2"},
+        {R"({"aim": [1, 0], "power": 1e38})", "\"power\" must be a number from 0 to 2"},
         {R"({"aim": [1, 0], "power": 1, "place": {"WhiteBall": [1000, 1000]}})",
-         "\"WhiteBall\" at (1000, 1000) is off the bed (x from -21.72 to 21.72, z from -10.61 to 10.61)"},
-        {R"({"aim": [1, 0], "power": 1, "place": {"WhiteBall": [21.8, 0]}})", "is off the bed"},
+         "\"WhiteBall\" at (1000, 1000) is off the bed (x from -21.7396 to 21.7396, z from -10.6296 to 10.6296)"},
+        {R"({"aim": [1, 0], "power": 1, "place": {"WhiteBall": [21.75, 0]}})", "is off the bed"},
         {R"({"aim": [1, 0], "power": 1, "place": {"Ball3": [1e39, 0]}})", "\"Ball3\" at (1e+39, 0) is off"},
         {R"({"aim": [1, 0], "power": 1, "place": {"WhiteBall": [0, 0], "Ball1": [0.5, 0.5]}})",
          "\"Ball1\" overlaps \"WhiteBall\""},
@@ -71,6 +83,8 @@ TEST(SimShot, BadScenariosExitWithCodeTwoAndAOneLineMessage) {
         {R"({"aim": [1, 0], "power": 1, "trace": 0.0001})", "more than 20000 samples a ball"},
         {R"({"aim": [1, 0], "power": 1, "trace": 1e-40, "maxSeconds": 1e-30})", "more than 20000 samples"},
         {R"({"aim": [1e-300, 0], "power": 1})", "\"aim\" must not be zero"},
+        {R"({"aim": [1, 0], "power": 1, "tip": [0.4, 0.4]})", "\"tip\" must be [side, height] within 0.5"},
+        {R"({"aim": [1, 0], "power": 1, "tip": "top"})", "\"tip\" must be [side, height]"},
     };
     for (auto& [scenario, fragment] : cases) {
         TempDir dir;

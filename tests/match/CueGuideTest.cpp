@@ -40,7 +40,9 @@ TEST(CueGuide, CushionGivesAYellowLineAndNoTarget) {
     s.white()->transform().setPosition({-15.0f, 0.5f, 0.0f});
     s.aimAt({-15.0f, 0.5f, 10.0f});  // straight at the top cushion
     const PoolCue& cue = *s.cue;
-    EXPECT_NEAR(cue.lineRenderer->position(1).z, 11.11f - 0.5f, 0.01f);
+    // The cushion's nose, 0.635 of a diameter above the bed, stops the cue ball's centre
+    // sqrt(0.5^2 - 0.135^2) = 0.481 short of the nose line.
+    EXPECT_NEAR(cue.lineRenderer->position(1).z, 11.11f - 0.481f, 0.01f);
     EXPECT_FALSE(cue.targetBall());
     EXPECT_FALSE(cue.deflectionLine()->gameObject().activeInHierarchy());
     EXPECT_EQ(cue.lineRenderer->startColor, PoolCue::kYellow);

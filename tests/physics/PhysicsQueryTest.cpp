@@ -154,7 +154,7 @@ TEST(PhysicsContent, OutOfRangeShapeAndBodyValuesFailTheLoad) {
         {R"({"type": "BoxCollider", "size": [1, 0, 1]})", "BoxCollider.size: 0 is out of range (above 0)"},
         {R"({"type": "RigidBody", "mass": -1})", "RigidBody.mass: -1 is out of range (above 0)"},
         {R"({"type": "BoxCollider", "material": "ice"})",
-         "BoxCollider.material: \"ice\" is not one of default, ball, cloth, cushion"},
+         "BoxCollider.material: \"ice\" is not one of default, ball, cloth, cushion, opening"},
     };
     for (auto& [component, message] : cases) {
         TestEngine t;

@@ -57,8 +57,9 @@ TEST(AIPlayer, PocketWithTheSmallestCutAngleAndTheEarlierOneOnATie) {
     c.s.place("Ball3", 0.0f, 0.0f);
     ai.chooseShot();  // straight on toward the foot: both foot corners cut by the same angle
     EXPECT_EQ(ai.targetBall().get(), c.s.ball("Ball3"));
-    EXPECT_NEAR(ai.targetPos().x, 22.72f, 1e-3f);
-    EXPECT_NEAR(ai.targetPos().z, 11.61f, 1e-3f);  // TopFoot comes before BottomFoot on the table
+    // The centre of the TopFoot opening, which comes before BottomFoot on the table.
+    EXPECT_NEAR(ai.targetPos().x, 22.5693f, 1e-3f);
+    EXPECT_NEAR(ai.targetPos().z, 11.4593f, 1e-3f);
     c.s.white()->transform().setPosition({0.0f, 0.5f, -5.0f});
     ai.chooseShot();  // straight up the table: the top side pocket, no cut at all
     EXPECT_NEAR(ai.targetPos().x, 0.0f, 1e-3f);

@@ -37,8 +37,15 @@ public:
     void place(const std::string& name, float x, float z) {
         ball(name)->transform().setPosition({x, 0.5f, z});
     }
-    // Fires the cue ball with this launch velocity (mass 1, so impulse = velocity).
-    void fire(glm::vec3 velocity) { cue()->fireBall(velocity); }
+    // Fires the cue ball with this launch velocity (mass 1, so impulse = velocity), the tip at
+    // (side, height) fractions of the radius.
+    void fire(glm::vec3 velocity, glm::vec2 tip = glm::vec2(0.0f)) { cue()->fireBall(velocity, tip); }
+    // Sets a ball rolling without slip on the cloth at this velocity.
+    void roll(const std::string& name, glm::vec3 velocity) {
+        ball(name)->onFireBall();
+        body(name).setVelocity(velocity);
+        body(name).setAngularVelocity(glm::vec3(velocity.z, 0.0f, -velocity.x) / 0.5f);
+    }
 
     float stepSeconds() const { return t.engine->time().fixedDeltaTime(); }
     // One frame per physics step, so the tests see every step.

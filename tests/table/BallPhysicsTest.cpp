@@ -1,23 +1,41 @@
-// The physical behaviour of balls on the real table and real Bullet. Each test states the
-// expectation and checks it with an explicit tolerance.
+// The physical behaviour of balls on the cloth and against each other, on the real table and real
+// Bullet. Each test states the expectation, its source and its tolerance.
 #include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "app/sim/ShotRunner.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "game/table/TableBounds.h"
+#include "support/MatchScene.h"
 #include "support/TableFixture.h"
 
 namespace Baizora::test {
 namespace {
 
-constexpr float kG = 171.7f;      // units/s^2
-constexpr float kMuSlide = 0.2f;  // ball-cloth
-constexpr float kMuRoll = 0.01f;  // rolling resistance
+constexpr float kG = 171.7f;         // units/s^2
+constexpr float kMuSlide = 0.2f;     // ball-cloth
+constexpr float kMuRoll = 0.01f;     // rolling resistance
+constexpr float kMetres = 0.05715f;  // one unit
+constexpr float kFullPowerShot =
+    2.0f;  // the set-ups' full power (impulse 200) in the shot runner's units of 100
 
 float horizontalSpeed(glm::vec3 v) {
     return std::hypot(v.x, v.z);
+}
+
+TEST(BallPhysics, FullPowerLaunchesTheCueBallAtBreakSpeed) {
+    // Measured breaks: 7-9 m/s for club players, 11-13 m/s for professionals (Dr. Dave Alciatore,
+    // "cue ball speed" measurements). The set-ups' full power must give 11-12 m/s.
+    for (int scene : {1, 2}) {
+        MatchScene s(scene);
+        ASSERT_FALSE(s.loadError);
+        s.aimAt({22.0f, 0.5f, 0.0f});
+        s.cue->setPower(100.0f);
+        s.cue->fireBall();
+        const float launch = horizontalSpeed(s.white()->rigidbody()->velocity()) * kMetres;
+        EXPECT_GE(launch, 11.0f) << scene;
+        EXPECT_LE(launch, 12.0f) << scene;
+    }
 }
 
 TEST(BallPhysics, CentreHitSlidesThenRollsAtFiveSeventhsAndSlowsInAStraightLine) {
@@ -73,65 +91,102 @@ TEST(BallPhysics, StunShotStopsTheCueBallAndSendsTheObjectBallOn) {
     EXPECT_NEAR(f.pos("WhiteBall").z, 0.0f, 0.05f);
 }
 
-// Normal speed into the foot cushion just before the contact and just after it.
-std::pair<float, float> cushionRebound(float speed) {
+TEST(BallPhysics, RollingCueBallKeepsItsSpinThroughAFullHitAndFollowsAtTwoSevenths) {
+    // A full hit leaves the rolling cue ball (1 - e) / 2 of its speed and all its topspin; the cloth
+    // then turns the spin into speed until it rolls again at 2/7 + 5/7 (1 - e) / 2 = 0.31 of the speed
+    // it came in with (Dr. Dave Alciatore, "The Illustrated Principles of Pool and Billiards", the
+    // 2/7 rule). Ball-ball friction on the spinning contact takes a little: 0.27-0.31 with it.
     TableFixture f;
-    f.keepOnly({"WhiteBall"});
-    f.place("WhiteBall", 22.22f - 0.5f - 0.3f, 0.0f);  // 0.3 units short of the cushion nose
+    f.keepOnly({"WhiteBall", "Ball1"});
+    f.place("WhiteBall", -6.0f, 0.0f);
+    f.place("Ball1", -3.0f, 0.0f);
+    f.step(1);
+    const float v0 = 20.0f;
+    f.fire({v0, 0, 0}, {0.0f, 0.4f});  // struck 2/5 R above centre: rolling from the start
+    float in = 0.0f;
+    for (int i = 0; i < 240 && f.pos("Ball1").x < -2.99f; ++i) {
+        in = f.body("WhiteBall").velocity().x;
+        f.step(1);
+    }
+    // Its speed once the cloth has turned the spin into speed again (before rolling resistance, which
+    // the rule leaves out, slows it again).
+    float out = 0.0f;
+    for (int i = 0; i < 120; ++i) {
+        f.step(1);
+        out = std::max(out, f.body("WhiteBall").velocity().x);
+    }
+    EXPECT_GT(out / in, 0.26f);
+    EXPECT_LT(out / in, 0.32f);
+}
+
+TEST(BallPhysics, DrawComesBackFollowGoesOnCentreStopsShort) {
+    // A ball struck below its centre carries backspin into the hit and comes back; above it,
+    // topspin carries it on after the object ball (Alciatore, draw and follow shots). Through the
+    // centre at this range it arrives nearly stunned and stops within about a diameter.
+    struct Case {
+        float height;      // tip height, fraction of the radius
+        float minX, maxX;  // where the cue ball ends up; the hit is at x = -1
+    };
+    const Case cases[] = {{-0.5f, -1e9f, -3.0f}, {0.5f, 1.0f, 1e9f}, {0.0f, -2.0f, 0.5f}};
+    for (const Case& c : cases) {
+        TableFixture f;
+        f.keepOnly({"WhiteBall", "Ball1"});
+        f.place("WhiteBall", -4.0f, 0.0f);
+        f.place("Ball1", 0.0f, 0.0f);
+        f.step(1);
+        f.fire({60.0f, 0, 0}, {0.0f, c.height});
+        f.run(1.2f);  // before the object ball comes back off the foot cushion
+        EXPECT_GT(f.pos("WhiteBall").x, c.minX) << c.height;
+        EXPECT_LT(f.pos("WhiteBall").x, c.maxX) << c.height;
+    }
+}
+
+TEST(BallPhysics, SpinAboutTheVerticalDecaysSteadilyToZeroWithoutMovingTheBall) {
+    // Spin about the vertical axis slows at a constant 5-15 rad/s^2 on cloth (Alciatore's spin
+    // measurements); ours is 10 rad/s^2, so 20 rad/s is half gone after 1 s and gone after 2 s.
+    TableFixture f;
+    f.keepOnly({"WhiteBall", "Ball1"});
+    f.place("Ball1", 0.0f, 0.0f);
+    f.step(1);
+    f.ball("Ball1")->onFireBall();
+    f.body("Ball1").setAngularVelocity({0.0f, 20.0f, 0.0f});
+    f.run(1.0f);
+    EXPECT_NEAR(f.body("Ball1").angularVelocity().y, 10.0f, 0.3f);
+    f.run(1.1f);
+    EXPECT_EQ(f.body("Ball1").angularVelocity(), glm::vec3(0.0f));
+    EXPECT_LT(glm::length(f.pos("Ball1") - glm::vec3(0.0f, 0.5f, 0.0f)), 0.002f);
+
+    // Side struck into the cue ball spins it about the vertical too; that spin dies away the same way.
+    f.fire({10.0f, 0, 0}, {0.5f, 0.0f});
+    f.step(1);
+    const float spin = f.body("WhiteBall").angularVelocity().y;
+    EXPECT_GT(std::abs(spin), 5.0f);
+    f.run(std::abs(spin) / 10.0f + 0.1f);
+    EXPECT_FLOAT_EQ(f.body("WhiteBall").angularVelocity().y, 0.0f);
+}
+
+// Degrees by which a stunned half-ball hit at this speed throws the object ball off the line of centres.
+float halfBallThrow(float speed) {
+    TableFixture f;
+    f.keepOnly({"WhiteBall", "Ball1"});
+    const float contactX = -std::sqrt(1.0f - 0.25f);  // centres 0.5 apart across the line of the shot
+    f.place("WhiteBall", contactX - 0.05f, 0.0f);     // close enough to arrive without spin
+    f.place("Ball1", 0.0f, 0.5f);
     f.step(1);
     f.fire({speed, 0, 0});
-    float in = 0.0f, out = 0.0f;
-    for (int i = 0; i < 2000; ++i) {
-        const float vx = f.body("WhiteBall").velocity().x;
-        if (vx > 0.0f) in = vx;
-        f.step(1);
-        if (f.body("WhiteBall").velocity().x < 0.0f) {
-            out = -f.body("WhiteBall").velocity().x;
-            break;
-        }
-    }
-    return {in, out};
+    f.run(0.05f);
+    const glm::vec3 v = f.body("Ball1").velocity();
+    return 30.0f - glm::degrees(std::atan2(v.z, v.x));  // the line of centres is 30 degrees off the shot
 }
 
-TEST(BallPhysics, CushionReturnsTheBallWithItsRestitutionAtSlowAndFastSpeeds) {
-    for (float speed : {3.0f, 20.0f, 100.0f}) {
-        auto [in, out] = cushionRebound(speed);
-        ASSERT_GT(in, 0.0f) << speed;
-        // Ball-cushion restitution 0.8; the cloth takes a little more away in the step of the hit.
-        EXPECT_NEAR(out / in, 0.8f, 0.06f) << speed;
-    }
-}
-
-TEST(BallPhysics, NothingPassesThroughACushionOrABallAtFullPowerOrTwice) {
-    for (float power : {1.0f, 2.0f}) {
-        for (float angle : {0.0f, 20.0f, 60.0f, 89.0f, 135.0f}) {
-            TableFixture f;
-            f.keepOnly({"WhiteBall"});
-            const float a = glm::radians(angle);
-            f.fire(glm::vec3(std::cos(a), 0.0f, std::sin(a)) * 100.0f * power);
-            const auto* bounds = f.setup->getComponentsInChildren<TableBounds>().front().get();
-            for (int i = 0; i < 240 * 3 && !f.cue()->pocketed; ++i) {
-                f.step(1);
-                const glm::vec3 p = f.pos("WhiteBall");
-                // The ball never sinks into a cushion by more than a tenth of its diameter (5.7 mm).
-                ASSERT_LE(std::abs(p.x), bounds->xMax - 0.5f + 0.1f) << power << " " << angle;
-                ASSERT_LE(std::abs(p.z), bounds->zMax - 0.5f + 0.1f) << power << " " << angle;
-                ASSERT_GT(p.y, 0.4f);
-            }
-        }
-        // Straight at an object ball: it is struck, and the cue ball never gets past it.
-        TableFixture f;
-        f.keepOnly({"WhiteBall", "Ball8"});
-        f.place("WhiteBall", -15.0f, 0.0f);
-        f.place("Ball8", 0.0f, 0.0f);
-        f.step(1);
-        f.fire({100.0f * power, 0, 0});
-        for (int i = 0; i < 240; ++i) {
-            f.step(1);
-            ASSERT_LT(f.pos("WhiteBall").x, f.pos("Ball8").x - 0.9f);  // overlap under a tenth of a diameter
-        }
-        EXPECT_GT(f.pos("Ball8").x, 0.5f);
-    }
+TEST(BallPhysics, SlowStunHalfBallCutThrowsTheObjectBallMoreThanAFastOne) {
+    // Measured throw of stun half-ball cuts: about 4-5 degrees slow, 2-3 degrees fast, because
+    // ball-ball friction falls with sliding speed (Alciatore, technical proof A.14). Tolerance 1.5 degrees.
+    const float slow = halfBallThrow(0.5f / kMetres);
+    const float fast = halfBallThrow(4.0f / kMetres);
+    EXPECT_NEAR(slow, 4.5f, 1.5f);
+    EXPECT_NEAR(fast, 2.5f, 1.5f);
+    EXPECT_GT(slow, fast + 1.0f);
 }
 
 TEST(BallPhysics, FullBreakComesToRestInBoundedTimeAndNothingCreepsAfterwards) {
@@ -139,7 +194,7 @@ TEST(BallPhysics, FullBreakComesToRestInBoundedTimeAndNothingCreepsAfterwards) {
         ShotScenario s;
         s.table = table;
         s.aim = {1.0f, 0.0f};
-        s.power = 1.0f;
+        s.power = kFullPowerShot;
         auto result = runShot(s, BAIZORA_DEFAULT_CONTENT_DIR);
         ASSERT_TRUE(std::holds_alternative<ShotResult>(result));
         const auto& r = std::get<ShotResult>(result);
@@ -153,7 +208,7 @@ TEST(BallPhysics, FullBreakComesToRestInBoundedTimeAndNothingCreepsAfterwards) {
         }
     }
     TableFixture f;
-    f.fire({100.0f, 0, 0});
+    f.fire({100.0f * kFullPowerShot, 0, 0});
     f.run(30.0f);
     std::vector<glm::vec3> rest;
     auto balls = f.setup->getComponentsInChildren<PoolBall>();
@@ -162,34 +217,6 @@ TEST(BallPhysics, FullBreakComesToRestInBoundedTimeAndNothingCreepsAfterwards) {
     for (std::size_t i = 0; i < balls.size(); ++i)
         EXPECT_LT(glm::length(balls[i]->transform().position() - rest[i]), 1e-4f)
             << balls[i]->gameObject().name();
-}
-
-TEST(BallPhysics, BallRolledIntoAMouthDropsButOneRolledAlongTheRailPastASidePocketNeedNot) {
-    struct Case {
-        glm::vec2 from, velocity;
-        const char* pocket;  // nullptr: must not drop
-    };
-    const Case cases[] = {
-        {{0.0f, 5.0f}, {0.0f, 10.0f}, "TopSide"},         {{0.0f, -5.0f}, {0.0f, -25.0f}, "BottomSide"},
-        {{15.0f, 5.0f}, {7.22f, 6.11f}, "TopFoot"},       {{-15.0f, -5.0f}, {-7.22f, -6.11f}, "BottomHead"},
-        {{-5.0f, 11.11f - 0.51f}, {8.0f, 0.0f}, nullptr},  // along the top rail, past the side pocket
-    };
-    for (const Case& c : cases) {
-        ShotScenario s;
-        s.place["WhiteBall"] = c.from;
-        s.remove = {"Ball1", "Ball2",  "Ball3",  "Ball4",  "Ball5",  "Ball6",  "Ball7", "Ball8",
-                    "Ball9", "Ball10", "Ball11", "Ball12", "Ball13", "Ball14", "Ball15"};
-        s.aim = c.velocity;
-        s.power = glm::length(c.velocity) / 100.0f;
-        const auto r = std::get<ShotResult>(runShot(s, BAIZORA_DEFAULT_CONTENT_DIR));
-        if (c.pocket) {
-            ASSERT_EQ(r.pocketed.size(), 1u) << c.pocket;
-            EXPECT_EQ(r.pocketed[0].pocket, c.pocket);
-        } else {
-            EXPECT_TRUE(r.pocketed.empty());
-            EXPECT_GT(r.ball("WhiteBall")->pos.x, 1.6f);  // it went right past the mouth
-        }
-    }
 }
 
 }  // namespace

@@ -190,12 +190,12 @@ TEST(PoolBall, PocketReportsTheBallBeforeItIsMarkedThenTakesItOutOfPlay) {
 TEST(PoolBall, BallComingToRestOffTheClothIsReportedWithItsNameAndPosition) {
     TableFixture f;
     f.keepOnly({"WhiteBall", "Ball4"});
-    f.place("Ball4", 26.8f, 0.0f);  // beyond the cushions and the frame, on the end of the bed
+    f.place("Ball4", 28.6f, 0.0f);  // beyond the cushions and the frame, on the end of the bed
     f.step(1);
     f.ball("Ball4")->onFireBall();
     f.run(1.5f);
     ASSERT_TRUE(f.ball("Ball4")->isDoneRolling());
-    EXPECT_TRUE(f.t->log().contains("Ball4 at rest off the table at (26.800, 0.500, 0.000)"));
+    EXPECT_TRUE(f.t->log().contains("Ball4 at rest off the table at (28.600, 0.500, 0.000)"));
     EXPECT_FALSE(f.t->log().contains("WhiteBall at rest off the table"));
 }
 

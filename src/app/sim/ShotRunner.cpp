@@ -12,6 +12,7 @@
 #include "game/hub/BaseGameManager.h"
 #include "game/table/PoolBall.h"
 #include "game/table/TableBounds.h"
+#include "game/table/TableGeometry.h"
 #include "game/table/WhiteBall.h"
 #include "host/World.h"
 
@@ -107,6 +108,11 @@ std::variant<ShotScenario, std::string> ShotScenario::parse(const std::string& t
             const double scale = std::max(std::abs(aim.x), std::abs(aim.y));
             if (!(scale >= 1e-6)) return std::string("\"aim\" must not be zero");
             s.aim = glm::vec2(glm::normalize(aim / scale));
+        } else if (key == "tip") {
+            glm::dvec2 tip;
+            if (!readPair(v, tip) || glm::length(tip) > WhiteBall::kMaxTipOffset + 1e-6)
+                return std::string("\"tip\" must be [side, height] within 0.5 of the centre");
+            s.tip = glm::vec2(tip);
         } else if (key == "power") {
             if (!v.is_number() || !(v.get<double>() >= 0.0 && v.get<double>() <= kMaxPower))
                 return "\"power\" must be a number from 0 to " + number(kMaxPower);
@@ -197,8 +203,13 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
         PoolBall* b = findBall(name);
         if (!b) return "no ball \"" + excerpt(name) + "\" on the " + scenario.table + " table";
         if (!table) return std::string("the table has no bounds to place balls within");
-        // The whole ball on the bed, inside the cushion noses: anywhere else it falls or sits in a cushion.
-        const float r = table->ballRadius;
+        // The whole ball on the bed, no nearer a cushion line than where its nose touches the ball
+        // (a nose above the ball's centre reaches in over it): anywhere else it falls or sits in a cushion.
+        const auto geometry = setup->getComponentsInChildren<TableGeometry>();
+        const float lift = geometry.empty() ? 0.0f : geometry.front()->noseHeight - table->ballRadius;
+        // Less a hair (0.06 mm), so that a ball placed touching the nose by rounded figures is accepted.
+        const float r =
+            std::sqrt(std::max(0.0f, table->ballRadius * table->ballRadius - lift * lift)) - 1e-3f;
         if (xz.x < table->xMin + r || xz.x > table->xMax - r || xz.y < table->zMin + r ||
             xz.y > table->zMax - r)
             return "\"place\": \"" + name + "\" at (" + number(xz.x) + ", " + number(xz.y) +
@@ -238,7 +249,7 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
     WhiteBall* cue = cues.front().get();
     fireTime = engine.time().time();
     const glm::vec2 dir = glm::normalize(scenario.aim);
-    cue->fireBall(glm::vec3(dir.x, 0.0f, dir.y) * scenario.power * 100.0f);
+    cue->fireBall(glm::vec3(dir.x, 0.0f, dir.y) * scenario.power * 100.0f, scenario.tip);
 
     double nextSample = 0.0;
     auto sample = [&](double t) {

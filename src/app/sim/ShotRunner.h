@@ -14,10 +14,9 @@ namespace Baizora {
 
 struct ShotScenario {
     // What a scenario may ask for, checked before anything is built.
-    // The cue's full power: 100 units/s (5.7 m/s). 600 shots at it in random directions from all over
-    // the table left no ball off the cloth; at 1.5 and 2 times it about one shot in 300 loses a ball
-    // over or through a cushion, so a scenario may not ask for more than the game's own cue gives.
-    static constexpr double kMaxPower = 1.0;
+    // The cue's full power in the table set-ups: an impulse of 200, 11.4 m/s, a professional break.
+    // A scenario may not ask for more than the game's own cue gives.
+    static constexpr double kMaxPower = 2.0;
     // A shot from full power comes to rest within about 30 s; beyond this a run is a mistake.
     static constexpr double kMaxSeconds = 300.0;
     // Samples per ball of a trace, maxSeconds / trace: bounds the output to a few MB.
@@ -29,6 +28,7 @@ struct ShotScenario {
     std::map<std::string, glm::vec2> place;  // table-plane (x, z) positions of named balls
     std::vector<std::string> remove;         // balls taken off the table first
     glm::vec2 aim{1.0f, 0.0f};               // unit direction in the table plane (any length is read)
+    glm::vec2 tip{0.0f};                     // cue tip offset (side, height), fractions of the radius
     float power = 0.5f;                      // fraction of the cue's full power (impulse 100)
     std::optional<float> trace;              // sampling period of the paths, simulated seconds
     float maxSeconds = 60.0f;

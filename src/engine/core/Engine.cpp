@@ -9,6 +9,7 @@
 #include "host/Assert.h"
 #include "host/AudioSource.h"
 #include "host/BoxCollider.h"
+#include "host/CylinderCollider.h"
 #include "host/Camera.h"
 #include "host/Light.h"
 #include "host/LineRenderer.h"
@@ -32,6 +33,7 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
     m_registry.add<RigidBody>("RigidBody");
     m_registry.add<SphereCollider>("SphereCollider");
     m_registry.add<BoxCollider>("BoxCollider");
+    m_registry.add<CylinderCollider>("CylinderCollider");
     m_registry.add<Camera>("Camera");
     m_registry.add<LineRenderer>("LineRenderer");
     m_registry.add<ScreenTexture>("ScreenTexture");

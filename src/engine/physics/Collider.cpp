@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "host/Assert.h"
 #include "host/BoxCollider.h"
+#include "host/CylinderCollider.h"
 #include "host/Fields.h"
 #include "host/SphereCollider.h"
 #include "host/World.h"
@@ -19,7 +20,7 @@ PhysicsWorld& physicsOf(Component& c) {
 void Collider::visitFields(FieldVisitor& v) {
     v.field("isTrigger", isTrigger);
     v.field("center", center);
-    v.field("material", material, {"default", "ball", "cloth", "cushion"});
+    v.field("material", material, {"default", "ball", "cloth", "cushion", "opening"});
 }
 
 void Collider::onEnable() {
@@ -37,6 +38,12 @@ void SphereCollider::visitFields(FieldVisitor& v) {
 void BoxCollider::visitFields(FieldVisitor& v) {
     Collider::visitFields(v);
     v.field("size", size, Bounds::above(0.0));
+}
+
+void CylinderCollider::visitFields(FieldVisitor& v) {
+    Collider::visitFields(v);
+    v.field("radius", radius, Bounds::above(0.0));
+    v.field("height", height, Bounds::above(0.0));
 }
 
 }  // namespace Baizora

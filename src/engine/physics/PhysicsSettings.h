@@ -1,7 +1,8 @@
 #pragma once
-// Every physics number of the game in one place: the step, the solver, the surfaces and the
-// rolling-ball model. World unit = one ball diameter (57.15 mm); ball radius 0.5; mass 1.
-#include <array>
+// Every physics number of the game in one place: the step, the solver, the surfaces, the contact
+// models and the rolling-ball model. World unit = one ball diameter (57.15 mm); ball radius 0.5; mass 1.
+#include <algorithm>
+#include <cmath>
 
 #include "host/Collider.h"
 
@@ -17,22 +18,47 @@ struct SurfaceValues {
 struct PhysicsSettings {
     // 9.81 m/s^2 in ball diameters.
     float gravity = 171.7f;
-    // Engine step (Engine::fixedDeltaTime) is 1/240 s; within it a fast ball is sub-stepped so that no
-    // ball moves more than this far in one sub-step (a tenth of a diameter): nothing tunnels through a
-    // cushion or a ball even at twice the cue's full power, and a cushion is never entered deeply.
+    float metresPerUnit = 0.05715f;
+    // Engine step (Engine::fixedDeltaTime) is 1/240 s; within it the step is divided so that no fast
+    // ball that may meet a ball or a cushion in it moves more than this far in one sub-step (a tenth of
+    // a diameter): nothing tunnels through a cushion or a ball even at 1.5 times the cue's full power,
+    // and a cushion is never entered deeply. A fast ball on open cloth needs no sub-steps.
     float maxTravelPerSubstep = 0.1f;
     int maxSubsteps = 16;
+    // Solver iterations while balls touch balls (a rack is a chain of contacts that needs many), and
+    // while a ball touches a cushion as well as the cloth, or only the cloth.
     int solverIterations = 10;
+    int solverIterationsAtCushion = 4;
+    int solverIterationsOnCloth = 2;
 
     // Per material; the pairs that matter come out as
-    //   ball-ball:    friction 0.05, restitution 0.93
+    //   ball-ball:    restitution 0.93; friction by sliding speed (ballBallFriction)
     //   ball-cloth:   friction 0.20 (sliding), restitution 0 (no bounce off the bed)
-    //   ball-cushion: friction 0.20, restitution 0.80
+    //   ball-cushion: friction 0.20; restitution by impact speed (cushionRestitution)
     static SurfaceValues surface(PhysicsMaterial m);
 
-    // Rolling-ball model on the cloth (bodies with cone friction), per second:
+    // Ball-cushion restitution against the normal impact speed (m/s). Rubber is viscoelastic, and for
+    // viscoelastic impacts 1 - e grows as v^(1/5) (Ramirez, Poeschel, Brilliantov & Schwager, "Coefficient
+    // of restitution of colliding viscoelastic spheres", Phys. Rev. E 60, 4465, 1999). Scaled to 0.85 at
+    // 1 m/s, it spans the 0.75-0.9 measured for pool cushions: 0.90 at 0.1 m/s, 0.80 at 4 m/s, 0.75 at
+    // a 12 m/s break.
+    static float cushionRestitution(float normalSpeed) {
+        return std::clamp(1.0f - 0.15f * std::pow(std::max(normalSpeed, 0.0f), 0.2f), 0.5f, 1.0f);
+    }
+    // Ball-ball friction against the sliding speed (m/s) of the surfaces at the contact: the fit of
+    // measured throw, mu = a + b exp(-c v), a = 0.00995, b = 0.108, c = 1.088 s/m (Dr. Dave Alciatore,
+    // "The effects of cut angle, speed, and spin on object ball throw", technical proof A.14). About 0.11
+    // for a slow cut, 0.017 once the balls slide past each other at 2.5 m/s: slow cuts throw more.
+    static float ballBallFriction(float slidingSpeed) {
+        return 0.009951f + 0.108f * std::exp(-1.088f * std::max(slidingSpeed, 0.0f));
+    }
+
+    // Rolling-ball model on the cloth (bodies with cone friction). A ball whose contact point slides
+    // over the cloth is left to the cloth's sliding friction; once it rolls (the contact point slips
+    // slower than rollingSlip) it slows by the rolling resistance and its spin follows its speed.
+    float rollingSlip = 0.02f;        // units/s
     float rollingResistance = 0.01f;  // times g: a rolling ball slows by 1.7 units/s^2
-    float spinDecay = 10.0f;          // rad/s^2 of spin about the vertical axis lost
+    float spinDecay = 10.0f;          // rad/s^2 of spin about the vertical axis lost, whether it rolls or not
     // Below both of these a ball on the cloth is stopped outright, so it never creeps.
     float restSpeed = 0.02f;         // units/s
     float restAngularSpeed = 0.05f;  // rad/s
@@ -49,6 +75,7 @@ inline SurfaceValues PhysicsSettings::surface(PhysicsMaterial m) {
         case PhysicsMaterial::CUSHION:
             return {0.8944f, 0.8295f};
         case PhysicsMaterial::DEFAULT:
+        case PhysicsMaterial::OPENING:
             break;
     }
     return {0.5f, 0.0f};

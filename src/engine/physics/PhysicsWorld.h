@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsSettings.h"
 #include "host/BoxCollider.h"
 #include "host/Collider.h"
+#include "host/CylinderCollider.h"
 #include "host/Physics.h"
 #include "host/RigidBody.h"
 #include "host/SphereCollider.h"
@@ -31,10 +32,15 @@ public:
     std::uint64_t syncedVersion = ~std::uint64_t{0};
     bool onCloth = false;
     glm::vec3 pendingTorque{0.0f};
-    int stillSteps = 0;  // sub-steps the rolling model has held the ball still
+    int stillSteps = 0;          // sub-steps the rolling model has held the ball still
+    std::uint64_t busyTick = 0;  // the last sub-step in which it touched something besides the cloth
 
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool isTrigger() const { return collider->isTrigger; }
+    // An opening is kept out of Bullet's world: it only answers whether a point lies inside it.
+    bool isOpening() const { return collider->material == PhysicsMaterial::OPENING; }
+    bool contains(const btVector3& point) const;
+    btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};  // an opening's bounds in the world
 };
 
 class PhysicsWorld final : public Physics, public EngineSystem {
@@ -78,9 +84,18 @@ private:
     void insert(PhysicsEntry& e);
     void syncIn();
     void syncOut();
-    void substep(float dt);
+    // How many sub-steps this step needs so that no ball that may meet something moves too far in one.
+    int substepsFor(float seconds) const;
     void scanContacts(std::vector<Event>& begun);
     void applyRollingModel(float dt);
+    // Between Bullet's collision detection and its solver: the cloth lets balls drop through its
+    // openings, cushion restitution follows the impact speed, ball-ball friction the sliding speed.
+    // Returns the solver iterations the contacts need.
+    int shapeContacts();
+    bool overOpening(const btVector3& point) const;
+    // Moves a ball that lies on the cloth and touches nothing else as the cloth would; false when it
+    // is left to Bullet's contact.
+    static bool carryOnCloth(PhysicsEntry& ball, btPersistentManifold& m, float dt);
     static void dispatch(const std::vector<Event>& events);
     // The colliders (masked, no triggers) that a sphere at `centre` touches or overlaps.
     std::vector<const btCollisionObject*> touching(btSphereShape& sphere, glm::vec3 centre,
@@ -95,9 +110,14 @@ private:
     std::unique_ptr<btOverlapFilterCallback> m_pairFilter;
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
     std::vector<std::unique_ptr<PhysicsEntry>> m_entries;
+    std::vector<const PhysicsEntry*> m_openings;
     // Pairs of entry ids touching after the last sub-step (sorted), and the list being built.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching, m_touchingNow;
     std::uint64_t m_nextId = 1;
+    float m_substep = 0.0f;    // length of the sub-step being taken
+    std::uint64_t m_tick = 0;  // sub-steps taken
+    // Balls the cloth carried in this sub-step, with the key of their pair with the cloth.
+    std::vector<std::pair<PhysicsEntry*, std::pair<std::uint64_t, std::uint64_t>>> m_carried;
 };
 
 }  // namespace Baizora

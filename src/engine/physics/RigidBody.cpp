@@ -76,6 +76,17 @@ void RigidBody::addTorque(glm::vec3 torque) {
     }
 }
 
+void RigidBody::addImpulseAtPoint(glm::vec3 impulse, glm::vec3 point) {
+    if (m_kinematic) return;
+    if (!m_entry) {
+        m_velocity += impulse / m_mass;
+        return;
+    }
+    btRigidBody* rb = m_entry->rigid();
+    rb->applyImpulse(bt(impulse), bt(point) - rb->getCenterOfMassPosition());
+    physicsOf(*this).wake(*m_entry);
+}
+
 template <class Change>
 void RigidBody::restate(Change change) {
     // The Bullet body is rebuilt from our fields: keep its motion in them first.

@@ -155,7 +155,7 @@ void PoolCue::fireBallRPC() {
     if (ball) {
         ball->setTarget(m_targetBall, m_targetPos);
         world().log().debug("FIRE BALL" + ball->gameObject().name());
-        ball->_fireBall(ball->transform().forward() * m_powerScalar * power);
+        ball->_fireBall(ball->transform().forward() * m_powerScalar * power, m_tipOffset);
     }
     m_state = ROLL;
     if (GameObject* model = poolCueGO.get()) model->setActive(false);

@@ -53,6 +53,9 @@ public:
 
     void fireBallRPC();
     void setPower(float p) { m_powerScalar = p * 0.01f; }
+    // Where the tip meets the cue ball (WhiteBall::_fireBall); the centre unless a person chooses.
+    void setTipOffset(glm::vec2 tip) { m_tipOffset = tip; }
+    glm::vec2 tipOffset() const { return m_tipOffset; }
     // Shows a chosen shot: aim line to the ball's centre, deflection line from it to p2.
     void setTarget(const Ref<PoolBall>& ball, glm::vec3 p2);
     void onStartGame();
@@ -82,6 +85,7 @@ protected:
     glm::quat m_initalRot{1, 0, 0, 0};
     glm::vec3 m_initalPos{0.0f};
     float m_powerScalar = 1.0f;
+    glm::vec2 m_tipOffset{0.0f};
     Ref<PoolBall> m_targetBall;
     glm::vec3 m_targetPos{0.0f};
     bool m_requestRotate = false;

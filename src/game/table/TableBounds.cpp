@@ -1,5 +1,7 @@
 #include "game/table/TableBounds.h"
 
+#include <cmath>
+
 #include "host/Fields.h"
 
 namespace Baizora {
@@ -11,12 +13,14 @@ void TableBounds::visitFields(FieldVisitor& v) {
     v.field("zMax", zMax);
     v.field("bedY", bedY);
     v.field("ballRadius", ballRadius, Bounds::above(0.0));
+    v.field("pocketReach", pocketReach, Bounds::atLeast(0.0));
 }
 
 bool TableBounds::holdsBallAt(glm::vec3 c) const {
     constexpr float kSlack = 0.05f;
-    return c.y > bedY + ballRadius - kSlack && c.x >= xMin - kSlack && c.x <= xMax + kSlack &&
-           c.z >= zMin - kSlack && c.z <= zMax + kSlack;
+    const float reach = kSlack + pocketReach;
+    return std::abs(c.y - (bedY + ballRadius)) < kSlack && c.x >= xMin - reach && c.x <= xMax + reach &&
+           c.z >= zMin - reach && c.z <= zMax + reach;
 }
 
 }  // namespace Baizora

@@ -13,9 +13,13 @@ public:
     float zMin = -11.11f, zMax = 11.11f;
     float bedY = 0.0f;
     float ballRadius = 0.5f;
+    // How far past the nose lines a ball at the cloth's height can still be on the table: in a pocket's
+    // mouth, or over its opening before it has dropped (a ball frozen there when every ball stopped).
+    float pocketReach = 0.0f;
 
     void visitFields(FieldVisitor& v) override;
-    // A resting ball centre belongs on the cloth, inside the cushions (with a little tolerance).
+    // A resting ball centre belongs at the cloth's height, inside the cushions or in a pocket (with a
+    // little tolerance); cushions fill everything else within that reach.
     bool holdsBallAt(glm::vec3 centre) const;
 };
 

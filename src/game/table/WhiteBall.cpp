@@ -1,5 +1,7 @@
 #include "game/table/WhiteBall.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <glm/gtx/string_cast.hpp>
@@ -27,13 +29,27 @@ void WhiteBall::start() {
     stopBall();
 }
 
-void WhiteBall::_fireBall(glm::vec3 vec) {
+void WhiteBall::_fireBall(glm::vec3 vec, glm::vec2 tip) {
     world().log().debug("_fireBall" + glm::to_string(vec));
     RigidBody* rb = m_rigidbody.get();
     if (rb) rb->setKinematic(false);
     m_slowTime = 0.0f;
     if (rb) {
-        rb->addImpulse(vec);
+        if (glm::length(tip) > kMaxTipOffset) tip *= kMaxTipOffset / glm::length(tip);
+        if (tip != glm::vec2(0.0f) && glm::length(vec) > 0.0f) {
+            // The tip meets the back of the ball, off its centre; the impulse there also spins it.
+            const glm::vec3 along = glm::normalize(vec);
+            const glm::vec3 up{0.0f, 1.0f, 0.0f};
+            const glm::vec3 right = glm::length(glm::cross(along, up)) > 1e-6f
+                                        ? glm::normalize(glm::cross(along, up))
+                                        : glm::vec3(1.0f, 0.0f, 0.0f);
+            const float behind = std::sqrt(std::max(0.0f, 1.0f - glm::dot(tip, tip)));
+            const glm::vec3 point =
+                transform().position() + getRadius() * (tip.x * right + tip.y * up - behind * along);
+            rb->addImpulseAtPoint(vec, point);
+        } else {
+            rb->addImpulse(vec);
+        }
         rb->addTorque(ballTorque);
     }
     m_state = ROLL;
@@ -81,9 +97,13 @@ void WhiteBall::onBallStop() {
     transform().setRotation(glm::quat(1, 0, 0, 0));
 }
 
-void WhiteBall::clear() { readyForTurn(false); }
+void WhiteBall::clear() {
+    readyForTurn(false);
+}
 
-void WhiteBall::reset() { readyForTurn(true); }
+void WhiteBall::reset() {
+    readyForTurn(true);
+}
 
 void WhiteBall::readyForTurn(bool backToSpot) {
     m_hitBall = false;

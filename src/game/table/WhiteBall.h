@@ -23,9 +23,15 @@ public:
 
     void visitFields(FieldVisitor& v) override;
 
-    void fireBall(glm::vec3 vec) { _fireBall(vec); }
-    void fireBallRPC(glm::vec3 vec) { _fireBall(vec); }
-    void _fireBall(glm::vec3 vec);
+    // Where the cue tip meets the ball, as fractions of its radius: x to the right of the line of
+    // the shot (side spin), y above the centre (follow; below, draw). Beyond this the tip miscues.
+    static constexpr float kMaxTipOffset = 0.5f;
+
+    void fireBall(glm::vec3 vec, glm::vec2 tip = glm::vec2(0.0f)) { _fireBall(vec, tip); }
+    void fireBallRPC(glm::vec3 vec, glm::vec2 tip = glm::vec2(0.0f)) { _fireBall(vec, tip); }
+    // Strikes the ball with the impulse `vec`, through its centre unless `tip` is off it (clamped
+    // to kMaxTipOffset).
+    void _fireBall(glm::vec3 vec, glm::vec2 tip = glm::vec2(0.0f));
     void setTarget(Ref<PoolBall> ball, glm::vec3 targetPos);
     void stopBall();
     void clear();

@@ -1,0 +1,265 @@
+// Balls against the cushions and in the pockets of the real generated table, on real Bullet.
+// Each test states the expectation, its source and its tolerance.
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "app/sim/ShotRunner.h"
+#include "engine/physics/PhysicsSettings.h"
+#include "game/table/TableBounds.h"
+#include "game/table/TableGeometry.h"
+#include "support/TableFixture.h"
+
+namespace Baizora::test {
+namespace {
+
+constexpr float kMetres = 0.05715f;  // one unit
+constexpr float kG = 171.7f;
+// A ball touching a cushion's nose 0.635 of its diameter up has its centre sqrt(0.5^2 - 0.135^2)
+// in front of the nose line.
+constexpr float kNoseStop = 0.4814f;
+
+const TableGeometry& geometry(const TableFixture& f) {
+    return *f.setup->getComponentsInChildren<TableGeometry>().front();
+}
+
+// Normal speed into the foot cushion just before the contact and just after it, for a ball sliding
+// in with no spin.
+std::pair<float, float> cushionRebound(float speed) {
+    TableFixture f;
+    f.keepOnly({"WhiteBall"});
+    f.place("WhiteBall", 22.22f - kNoseStop - 0.3f, 0.0f);
+    f.step(1);
+    f.fire({speed, 0, 0});
+    float in = 0.0f, out = 0.0f;
+    for (int i = 0; i < 2000; ++i) {
+        const float vx = f.body("WhiteBall").velocity().x;
+        if (vx > 0.0f) in = vx;
+        f.step(1);
+        if (f.body("WhiteBall").velocity().x < 0.0f) {
+            out = -f.body("WhiteBall").velocity().x;
+            break;
+        }
+    }
+    return {in, out};
+}
+
+TEST(CushionPhysics, RestitutionFallsWithImpactSpeedAsTheModelSays) {
+    // The model of PhysicsSettings::cushionRestitution (viscoelastic 1 - e ~ v^(1/5)); the cloth takes
+    // a little more in the step of the hit: tolerance 0.05.
+    float previous = 1.0f;
+    for (float metresPerSecond : {0.17f, 1.0f, 4.0f, 5.7f}) {
+        auto [in, out] = cushionRebound(metresPerSecond / kMetres);
+        ASSERT_GT(in, 0.0f) << metresPerSecond;
+        const float e = out / in;
+        EXPECT_NEAR(e, PhysicsSettings::cushionRestitution(in * kMetres), 0.05f) << metresPerSecond;
+        EXPECT_LT(e, previous) << metresPerSecond << " m/s returns less than a slower hit";
+        previous = e;
+    }
+    // Measured cushions lose more at speed: clearly lower at 4 m/s than at 1 m/s.
+    auto [in1, out1] = cushionRebound(1.0f / kMetres);
+    auto [in4, out4] = cushionRebound(4.0f / kMetres);
+    EXPECT_LT(out4 / in4, out1 / in1 - 0.03f);
+}
+
+TEST(CushionPhysics, RollingBallStaysDownAndComesOffWiderThanItCameIn) {
+    // The nose at 0.635 D pushes the ball down into the cloth: no hop at everyday speeds (Mathavan,
+    // Jackson & Parkin, "A theoretical analysis of billiard ball-cushion dynamics", 2010). Rise under
+    // 1 mm. A rolling ball's follow bends its path along the rail after the hit, so its rebound angle
+    // (from the cushion's normal) is wider than its angle of incidence (Alciatore, rebound of a
+    // rolling ball); by at least a degree.
+    for (float incidence : {0.0f, 30.0f, 45.0f}) {
+        TableFixture f;
+        f.keepOnly({"Ball1"});
+        const float a = glm::radians(incidence);
+        const glm::vec3 dir{std::cos(a), 0.0f, std::sin(a)};
+        const float hitX = 22.22f - kNoseStop, hitZ = -6.0f;
+        f.place("Ball1", hitX - 3.0f * dir.x, hitZ - 3.0f * dir.z);
+        f.step(1);
+        f.roll("Ball1", dir * (2.0f / kMetres));
+        float top = 0.0f;
+        int back = -1;
+        for (int i = 0; i < 240 * 2 && back < 0; ++i) {
+            f.step(1);
+            top = std::max(top, f.pos("Ball1").y - 0.5f);
+            if (f.body("Ball1").velocity().x < 0.0f) back = i;
+        }
+        ASSERT_GE(back, 0) << incidence;
+        for (int i = 0; i < 108; ++i) {  // 0.45 s: the cloth has taken the slip out by then
+            f.step(1);
+            top = std::max(top, f.pos("Ball1").y - 0.5f);
+        }
+        EXPECT_LT(top * kMetres * 1000.0f, 1.0f) << incidence << " degrees: rise in mm";
+        if (incidence > 0.0f) {
+            const glm::vec3 v = f.body("Ball1").velocity();
+            const float rebound = glm::degrees(std::atan2(std::abs(v.z), std::abs(v.x)));
+            EXPECT_GT(rebound, incidence + 1.0f) << incidence;
+        }
+    }
+}
+
+TEST(CushionPhysics, NothingPassesThroughACushionOrABallAtFullPowerOrOneAndAHalfTimes) {
+    for (float power : {200.0f, 300.0f}) {
+        for (float angle : {0.0f, 20.0f, 60.0f, 89.0f, 135.0f}) {
+            TableFixture f;
+            f.keepOnly({"WhiteBall"});
+            const TableGeometry& g = geometry(f);
+            const float hx = g.bedLength / 2, hz = g.bedWidth / 2;
+            const float cornerGap = g.cornerMouth / std::sqrt(2.0f);
+            const float back = g.cushionWidth + g.railWidth;
+            const float a = glm::radians(angle);
+            f.fire(glm::vec3(std::cos(a), 0.0f, std::sin(a)) * power);
+            for (int i = 0; i < 240 * 3 && !f.cue()->pocketed; ++i) {
+                f.step(1);
+                const glm::vec3 p = f.pos("WhiteBall");
+                // Never out through the rails; in a pocket's mouth the ball may go past the nose lines.
+                ASSERT_LT(std::abs(p.x), hx + back) << power << " " << angle;
+                ASSERT_LT(std::abs(p.z), hz + back) << power << " " << angle;
+                const bool cornerMouth =
+                    std::abs(p.x) > hx - cornerGap - 0.5f && std::abs(p.z) > hz - cornerGap - 0.5f;
+                const bool sideMouth = std::abs(p.x) < g.sideMouth / 2 + 0.5f;
+                if (cornerMouth || sideMouth) continue;
+                // Elsewhere the ball never sinks into a cushion by more than a tenth of its diameter (5.7
+                // mm).
+                ASSERT_LE(std::abs(p.x), hx - kNoseStop + 0.1f) << power << " " << angle;
+                ASSERT_LE(std::abs(p.z), hz - kNoseStop + 0.1f) << power << " " << angle;
+                ASSERT_GT(p.y, 0.4f);
+            }
+        }
+        // Straight at an object ball: it is struck, and the cue ball never gets past it.
+        TableFixture f;
+        f.keepOnly({"WhiteBall", "Ball8"});
+        f.place("WhiteBall", -15.0f, 0.0f);
+        f.place("Ball8", 0.0f, 0.0f);
+        f.step(1);
+        f.fire({power, 0, 0});
+        for (int i = 0; i < 240; ++i) {
+            f.step(1);
+            ASSERT_LT(f.pos("WhiteBall").x, f.pos("Ball8").x - 0.9f);  // overlap under a tenth of a diameter
+        }
+        EXPECT_GT(f.pos("Ball8").x, 0.5f);
+    }
+}
+
+TEST(PocketPhysics, BallAtRestInAMouthButShortOfTheOpeningStaysOnTheTable) {
+    // A ball drops only once its centre passes the slate's edge into the opening; short of it the
+    // slate carries it (the shelf: 25-57 mm at the corners, 0-10 mm at the sides, WPA specifications).
+    TableFixture probe;
+    const TableGeometry& g = geometry(probe);
+    const float hx = g.bedLength / 2, hz = g.bedWidth / 2;
+    const float toMouth = g.cornerMouth / 2;  // the corner point to the mouth line, along the pocket's axis
+    const float diagonal = 1.0f / std::sqrt(2.0f);
+    struct Case {
+        const char* what;
+        float alongAxis;  // corner: distance from the corner point inward along the axis; side: z
+        bool corner;
+    };
+    const Case cases[] = {
+        {"corner, 17 mm in front of the mouth", toMouth + 0.297f, true},
+        {"corner, on the mouth line", toMouth, true},
+        {"corner, on the shelf", toMouth - g.cornerShelf + 0.05f, true},
+        {"side, 1 mm in front of the mouth", hz - 0.02f, false},
+        {"side, on the mouth line", hz, false},
+    };
+    for (const Case& c : cases) {
+        TableFixture f;
+        f.keepOnly({"WhiteBall", "Ball1"});
+        const glm::vec2 at =
+            c.corner ? glm::vec2(hx, hz) - c.alongAxis * glm::vec2(diagonal) : glm::vec2(0.0f, c.alongAxis);
+        f.place("Ball1", at.x, at.y);
+        f.step(1);
+        f.ball("Ball1")->onFireBall();
+        f.run(2.0f);
+        ASSERT_NE(f.ball("Ball1"), nullptr) << c.what;
+        EXPECT_FALSE(f.ball("Ball1")->pocketed) << c.what;
+        EXPECT_LT(glm::length(f.pos("Ball1") - glm::vec3(at.x, 0.5f, at.y)), 0.0175f) << c.what << ": moved";
+    }
+}
+
+TEST(PocketPhysics, BallRolledAlongARailIntoACornerDrops) {
+    // Rolled along the rail, touching it or a hair off it, a ball drops into the corner at any
+    // everyday speed: the far facing turns it into the opening.
+    for (float offRail : {0.0f, 0.02f}) {
+        for (float metresPerSecond : {0.3f, 1.0f, 2.0f}) {
+            ShotScenario s;
+            s.place["WhiteBall"] = {12.0f, 11.11f - kNoseStop - offRail};
+            s.remove = {"Ball1", "Ball2",  "Ball3",  "Ball4",  "Ball5",  "Ball6",  "Ball7", "Ball8",
+                        "Ball9", "Ball10", "Ball11", "Ball12", "Ball13", "Ball14", "Ball15"};
+            s.aim = {1.0f, 0.0f};
+            s.tip = {0.0f, 0.4f};  // natural roll from the start
+            const float v = metresPerSecond / kMetres;
+            s.power = std::sqrt(v * v + 2.0f * 0.01f * kG * 10.0f) / 100.0f;  // v when it reaches the corner
+            const auto r = std::get<ShotResult>(runShot(s, BAIZORA_DEFAULT_CONTENT_DIR));
+            ASSERT_EQ(r.pocketed.size(), 1u) << metresPerSecond << " m/s, " << offRail << " off the rail";
+            EXPECT_EQ(r.pocketed[0].pocket, "TopFoot");
+        }
+    }
+}
+
+TEST(PocketPhysics, BallRolledIntoAMouthDropsButOneRolledAlongTheRailPastASidePocketNeedNot) {
+    struct Case {
+        glm::vec2 from, velocity;
+        const char* pocket;  // nullptr: must not drop
+    };
+    const Case cases[] = {
+        {{0.0f, 5.0f}, {0.0f, 10.0f}, "TopSide"},         {{0.0f, -5.0f}, {0.0f, -25.0f}, "BottomSide"},
+        {{15.0f, 5.0f}, {7.22f, 6.11f}, "TopFoot"},       {{-15.0f, -5.0f}, {-7.22f, -6.11f}, "BottomHead"},
+        {{-5.0f, 11.11f - 0.51f}, {8.0f, 0.0f}, nullptr},  // along the top rail, past the side pocket
+    };
+    for (const Case& c : cases) {
+        ShotScenario s;
+        s.place["WhiteBall"] = c.from;
+        s.remove = {"Ball1", "Ball2",  "Ball3",  "Ball4",  "Ball5",  "Ball6",  "Ball7", "Ball8",
+                    "Ball9", "Ball10", "Ball11", "Ball12", "Ball13", "Ball14", "Ball15"};
+        s.aim = c.velocity;
+        s.power = glm::length(c.velocity) / 100.0f;
+        const auto r = std::get<ShotResult>(runShot(s, BAIZORA_DEFAULT_CONTENT_DIR));
+        if (c.pocket) {
+            ASSERT_EQ(r.pocketed.size(), 1u) << c.pocket;
+            EXPECT_EQ(r.pocketed[0].pocket, c.pocket);
+        } else {
+            EXPECT_TRUE(r.pocketed.empty());
+            EXPECT_GT(r.ball("WhiteBall")->pos.x, 1.6f);  // it went right past the mouth
+        }
+    }
+}
+
+// Whether a ball rolling in at `metresPerSecond`, 60 degrees off the side pocket's centre line (30
+// degrees to the rail), whose centre line crosses the line a ball's width short of the nose at x,
+// drops into the top side pocket.
+bool sidePocketTakes(float x, float metresPerSecond) {
+    const float a = glm::radians(30.0f);
+    const glm::vec2 dir{std::cos(a), std::sin(a)};
+    const float run = 3.0f;
+    ShotScenario s;
+    s.place["WhiteBall"] = glm::vec2(x, 11.11f - 0.5f) - run * dir;
+    s.remove = {"Ball1", "Ball2",  "Ball3",  "Ball4",  "Ball5",  "Ball6",  "Ball7", "Ball8",
+                "Ball9", "Ball10", "Ball11", "Ball12", "Ball13", "Ball14", "Ball15"};
+    s.aim = dir;
+    s.tip = {0.0f, 0.4f};  // natural roll from the start
+    const float v = metresPerSecond / kMetres;
+    s.power = std::sqrt(v * v + 2.0f * 0.01f * kG * run) / 100.0f;
+    s.maxSeconds = 3.0f;
+    const auto r = std::get<ShotResult>(runShot(s, BAIZORA_DEFAULT_CONTENT_DIR));
+    return !r.pocketed.empty() && r.pocketed.front().pocket == "TopSide";
+}
+
+TEST(PocketPhysics, SidePocketAtSixtyDegreesTakesASlowBallOverAWiderRangeThanAFastOne) {
+    // A fast ball crosses the opening before it has sunk, meets the far facing and rattles back out;
+    // a slow one drops. Real side pockets' target narrows sharply with speed at steep angles
+    // (Alciatore, technical proofs 3.6-3.8 on pocket geometry). Measured here: 52 mm at 1 m/s and
+    // about 20 mm at 8 m/s; expected at least twice as wide slow.
+    int slow = 0, fast = 0;
+    for (float x = -1.6f; x <= 1.6f; x += 0.04f) {
+        slow += sidePocketTakes(x, 1.0f);
+        fast += sidePocketTakes(x, 8.0f);
+    }
+    EXPECT_GT(slow, 2 * fast);
+    EXPECT_GT(slow * 0.04f * kMetres * 1000.0f, 35.0f) << "mm of aim the slow ball may miss by";
+    // Aimed a little toward the near jaw, the slow ball drops and the fast one rattles out.
+    EXPECT_TRUE(sidePocketTakes(-0.35f, 1.0f));
+    EXPECT_FALSE(sidePocketTakes(-0.35f, 8.0f));
+}
+
+}  // namespace
+}  // namespace Baizora::test
