@@ -15,13 +15,13 @@ namespace {
 using namespace Baizora;
 namespace fs = std::filesystem;
 
-struct PictureSpec {
+struct NamedPicture {
     std::string name;
     int width, height;
 };
 
-std::vector<PictureSpec> namedPictures() {
-    std::vector<PictureSpec> out = {
+std::vector<NamedPicture> namedPictures() {
+    std::vector<NamedPicture> out = {
         {"table/cloth", 512, 512},      {"table/wood", 1024, 256},       {"table/leather", 256, 256},
         {"table/sight", 128, 64},       {"room/floor", 1024, 1024},      {"room/wall", 512, 512},
         {"GUI/GUI_fire", 64, 64},       {"GUI/GUI_panel", 256, 256},     {"GUI/GUI_power_track", 512, 64},
@@ -42,12 +42,12 @@ std::vector<PictureSpec> namedPictures() {
 }
 
 TEST(AssetFiles, EveryNamedPictureDecodesAtItsSize) {
-    for (const PictureSpec& spec : namedPictures()) {
+    for (const NamedPicture& named : namedPictures()) {
         const auto picture =
-            ContentFiles::loadPicture(ContentFiles::contentDir() / "textures" / (spec.name + ".png"));
-        ASSERT_TRUE(picture) << spec.name << ".png is missing or broken";
-        EXPECT_EQ(picture->width, spec.width) << spec.name;
-        EXPECT_EQ(picture->height, spec.height) << spec.name;
+            ContentFiles::loadPicture(ContentFiles::contentDir() / "textures" / (named.name + ".png"));
+        ASSERT_TRUE(picture) << named.name << ".png is missing or broken";
+        EXPECT_EQ(picture->width, named.width) << named.name;
+        EXPECT_EQ(picture->height, named.height) << named.name;
     }
     for (int n = 0; n <= 15; ++n)  // the ball material reads RGBA straight from the file
         EXPECT_EQ(ContentFiles::loadPicture(ContentFiles::contentDir() / "textures/balls" /

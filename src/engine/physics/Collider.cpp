@@ -10,13 +10,6 @@
 
 namespace Baizora {
 
-namespace {
-PhysicsWorld& physicsOf(Component& c) {
-    BAIZORA_ASSERT(dynamic_cast<PhysicsWorld*>(&c.world().physics()), "physics that is not the Bullet world");
-    return static_cast<PhysicsWorld&>(c.world().physics());
-}
-}  // namespace
-
 void Collider::visitFields(FieldVisitor& v) {
     v.field("isTrigger", isTrigger);
     v.field("center", center);
@@ -24,10 +17,10 @@ void Collider::visitFields(FieldVisitor& v) {
 }
 
 void Collider::onEnable() {
-    physicsOf(*this).addCollider(*this);
+    PhysicsWorld::of(*this).addCollider(*this);
 }
 void Collider::onDisable() {
-    physicsOf(*this).removeCollider(*this);
+    PhysicsWorld::of(*this).removeCollider(*this);
 }
 
 void SphereCollider::visitFields(FieldVisitor& v) {

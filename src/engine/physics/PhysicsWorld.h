@@ -10,12 +10,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "host/Assert.h"
 #include "host/BoxCollider.h"
 #include "host/Collider.h"
 #include "host/CylinderCollider.h"
 #include "host/Physics.h"
 #include "host/RigidBody.h"
 #include "host/SphereCollider.h"
+#include "host/World.h"
 
 namespace Baizora {
 
@@ -47,6 +49,12 @@ class PhysicsWorld final : public Physics, public EngineSystem {
 public:
     explicit PhysicsWorld(PhysicsSettings settings = {});
     ~PhysicsWorld() override;
+
+    // The Bullet world behind a component's scene.
+    static PhysicsWorld& of(Component& c) {
+        BAIZORA_ASSERT(dynamic_cast<PhysicsWorld*>(&c.world().physics()), "physics that is not the Bullet world");
+        return static_cast<PhysicsWorld&>(c.world().physics());
+    }
 
     const PhysicsSettings& settings() const { return m_settings; }
 

@@ -8,13 +8,6 @@
 
 namespace Baizora {
 
-namespace {
-PhysicsWorld& physicsOf(Component& c) {
-    BAIZORA_ASSERT(dynamic_cast<PhysicsWorld*>(&c.world().physics()), "physics that is not the Bullet world");
-    return static_cast<PhysicsWorld&>(c.world().physics());
-}
-}  // namespace
-
 void RigidBody::visitFields(FieldVisitor& v) {
     v.field("mass", m_mass, Bounds::above(0.0));
     v.field("isKinematic", m_kinematic);
@@ -26,11 +19,11 @@ void RigidBody::visitFields(FieldVisitor& v) {
 }
 
 void RigidBody::onEnable() {
-    physicsOf(*this).refreshObject(gameObject());
+    PhysicsWorld::of(*this).refreshObject(gameObject());
 }
 void RigidBody::onDisable() {
     m_entry = nullptr;
-    physicsOf(*this).refreshObject(gameObject());
+    PhysicsWorld::of(*this).refreshObject(gameObject());
 }
 
 glm::vec3 RigidBody::velocity() const {
@@ -42,7 +35,7 @@ void RigidBody::setVelocity(glm::vec3 v) {
     m_velocity = v;
     if (m_entry && !m_kinematic) {
         m_entry->rigid()->setLinearVelocity(bt(v));
-        physicsOf(*this).wake(*m_entry);
+        PhysicsWorld::of(*this).wake(*m_entry);
     }
 }
 
@@ -55,7 +48,7 @@ void RigidBody::setAngularVelocity(glm::vec3 w) {
     m_angularVelocity = w;
     if (m_entry && !m_kinematic) {
         m_entry->rigid()->setAngularVelocity(bt(w));
-        physicsOf(*this).wake(*m_entry);
+        PhysicsWorld::of(*this).wake(*m_entry);
     }
 }
 
@@ -66,13 +59,13 @@ void RigidBody::addImpulse(glm::vec3 impulse) {
         return;
     }
     m_entry->rigid()->applyCentralImpulse(bt(impulse));
-    physicsOf(*this).wake(*m_entry);
+    PhysicsWorld::of(*this).wake(*m_entry);
 }
 
 void RigidBody::addTorque(glm::vec3 torque) {
     if (m_entry && !m_kinematic) {
         m_entry->pendingTorque += torque;
-        physicsOf(*this).wake(*m_entry);
+        PhysicsWorld::of(*this).wake(*m_entry);
     }
 }
 
@@ -84,7 +77,7 @@ void RigidBody::addImpulseAtPoint(glm::vec3 impulse, glm::vec3 point) {
     }
     btRigidBody* rb = m_entry->rigid();
     rb->applyImpulse(bt(impulse), bt(point) - rb->getCenterOfMassPosition());
-    physicsOf(*this).wake(*m_entry);
+    PhysicsWorld::of(*this).wake(*m_entry);
 }
 
 template <class Change>
@@ -95,7 +88,7 @@ void RigidBody::restate(Change change) {
         m_angularVelocity = angularVelocity();
     }
     change();
-    if (m_entry) physicsOf(*this).applyBodyState(*m_entry);
+    if (m_entry) PhysicsWorld::of(*this).applyBodyState(*m_entry);
 }
 
 void RigidBody::setKinematic(bool kinematic) {
