@@ -1,5 +1,9 @@
 #include "game/GameComponents.h"
 
+#include "game/audio/AudioHelper.h"
+#include "game/audio/AudioVolume.h"
+#include "game/audio/Jukebox.h"
+#include "game/audio/PlayOnStart.h"
 #include "game/cue/PoolCue.h"
 #include "game/cue/PoolCue8Ball.h"
 #include "game/cue/PoolCue9Ball.h"
@@ -46,6 +50,10 @@ ComponentRegistry gameComponents() {
     r.add<PlayerSpawner>("PlayerSpawner");
     r.add<PoolIcons>("PoolIcons");
     r.add<PoolIcons8Ball>("PoolIcons8Ball");
+    r.add<AudioHelper>("AudioHelper");
+    r.add<AudioVolume>("AudioVolume");
+    r.add<PlayOnStart>("PlayOnStart");
+    r.add<Jukebox>("Jukebox");
     return r;
 }
 

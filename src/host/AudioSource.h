@@ -23,7 +23,8 @@ public:
 
     // Starts the clip from its beginning, replacing what play() started before.
     void play();
-    // Plays a clip once over whatever plays, at volume × volumeScale; the source's own clip by default.
+    // Plays a clip once over whatever plays, at volume × volumeScale (capped at 1; nothing at all when
+    // that is 0 or less); the source's own clip by default.
     void playOneShot(float volumeScale = 1.0f) { playOneShot(clip, volumeScale); }
     void playOneShot(const AudioClipRef& shot, float volumeScale = 1.0f);
     // Stops the clip and every one-shot.

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -50,6 +51,8 @@ public:
     // the load. A missing or null entry leaves the field empty.
     virtual void field(std::string_view name, TextureRef& texture) = 0;  // content/textures/<name>.png
     virtual void field(std::string_view name, AudioClipRef& clip) = 0;   // content/sounds or music/<name>.ogg
+    // An array of clip names, in order.
+    virtual void field(std::string_view name, std::vector<AudioClipRef>& clips) = 0;
     virtual void field(std::string_view name, MeshName& mesh) = 0;
     virtual void field(std::string_view name, MaterialName& material) = 0;
 

@@ -23,7 +23,7 @@ struct Touch {
     Phase phase = Phase::BEGAN;
 };
 
-enum class Key { SPACE, ESCAPE, RETURN };
+enum class Key { SPACE, ESCAPE, RETURN, LEFT, RIGHT };
 
 // The one pointer that presses colliders and GUI widgets: the first finger on the screen, else the
 // mouse with its left button, so touch and mouse behave alike everywhere.
@@ -50,7 +50,10 @@ public:
         BAIZORA_ASSERT(i >= 0 && i < touchCount(), "touch index out of range");
         return m_touches[static_cast<std::size_t>(i)];
     }
+    // Went down this frame.
     bool keyDown(Key k) const { return m_keysDown.count(k) > 0; }
+    // Held now.
+    bool key(Key k) const { return m_keysHeld.count(k) > 0; }
     Platform platform() const { return m_platform; }
     Pointer primaryPointer() const;
 
@@ -62,6 +65,7 @@ private:
     std::array<bool, 3> m_held{}, m_down{}, m_up{};
     std::vector<Touch> m_touches;
     std::set<Key> m_keysDown;
+    std::set<Key> m_keysHeld;
     Platform m_platform = Platform::DESKTOP;
 };
 

@@ -83,6 +83,26 @@ TEST(HumanPlayer, DesktopAimsOnlyWhileTheLeftButtonIsHeld) {
     EXPECT_NEAR(yaw(ball), 100.0f * 0.1f * 5.0f / 60.0f, 1e-3f);
 }
 
+TEST(HumanPlayer, ArrowKeysTurnTheCueBallAtATenthOfTheRotationSpeedAndRefreshTheGuide) {
+    Human h;
+    WhiteBall& ball = *h.s.white();
+    const glm::vec3 ghost = h.s.cue->lineRenderer->position(1);
+    h.input().moveMouse({640, 10});  // a pointer in the bottom band does not stop the keys
+    h.input().pressKey(Key::RIGHT);
+    h.s.t.frames(60);  // one second held: 0.1 x 5 degrees
+    EXPECT_NEAR(yaw(ball), 0.5f, 1e-3f);
+    EXPECT_GT(glm::length(h.s.cue->lineRenderer->position(1) - ghost), 0.01f);  // the guide followed
+    h.input().pressKey(Key::LEFT);                                              // both held: they cancel
+    h.s.t.frames(30);
+    EXPECT_NEAR(yaw(ball), 0.5f, 1e-3f);
+    h.input().releaseKey(Key::RIGHT);
+    h.s.t.frames(30);
+    EXPECT_NEAR(yaw(ball), 0.25f, 1e-3f);
+    h.input().releaseKey(Key::LEFT);
+    h.s.t.frames(30);
+    EXPECT_NEAR(yaw(ball), 0.25f, 1e-3f);
+}
+
 TEST(HumanPlayer, FireButtonDuringARollIsIgnoredWhileSpaceIsQueued) {
     Human h;
     auto& gui = h.s.t->scriptedGui();

@@ -33,11 +33,12 @@ void AudioSource::play() {
 }
 
 void AudioSource::playOneShot(const AudioClipRef& shot, float volumeScale) {
-    if (!isActiveAndEnabled() || !shot) return;
+    // A silent one-shot would only hold a channel that an audible one may need.
+    const float volume = std::min(m_volume * volumeScale, 1.0f);
+    if (!isActiveAndEnabled() || !shot || !(volume > 0.0f)) return;
     AudioDevice& device = deviceOf(*this);
     std::erase_if(m_shots, [&](std::uint64_t v) { return !device.isPlaying(v); });
-    if (auto v = device.play(*shot, std::clamp(m_volume * volumeScale, 0.0f, 1.0f), false))
-        m_shots.push_back(v);
+    if (auto v = device.play(*shot, volume, false)) m_shots.push_back(v);
 }
 
 void AudioSource::stop() {

@@ -7,7 +7,7 @@ namespace Baizora {
 
 AudioDevice::Voice SilentAudioDevice::start(const AudioClip& clip, float volume, bool loop, bool music) {
     const Voice v = m_next++;
-    m_voices[v] = {clip.seconds, clip.seconds, std::clamp(volume, 0.0f, 1.0f), loop, music};
+    m_voices[v] = {clip.seconds, clip.seconds, std::clamp(volume, 0.0f, 1.0f), loop, music, clip.name};
     return v;
 }
 
@@ -42,6 +42,12 @@ float SilentAudioDevice::volume(Voice voice) const {
 int SilentAudioDevice::busyChannels() const {
     return static_cast<int>(
         std::count_if(m_voices.begin(), m_voices.end(), [](const auto& v) { return !v.second.music; }));
+}
+
+std::vector<SilentAudioDevice::Sounding> SilentAudioDevice::sounding() const {
+    std::vector<Sounding> out;
+    for (const auto& [voice, p] : m_voices) out.push_back({p.clip, p.volume, p.music});
+    return out;
 }
 
 void SilentAudioDevice::advance(float realSeconds) {

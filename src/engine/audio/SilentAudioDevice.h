@@ -2,6 +2,8 @@
 // The audio device with no sound card: nothing is heard, but every voice plays for its clip's real
 // length in the engine's real time, on a limited number of channels, so sound logic runs headless.
 #include <map>
+#include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -21,6 +23,13 @@ public:
     // The volume a voice plays at; 0 once it has ended.
     float volume(Voice voice) const;
     int busyChannels() const;
+    struct Sounding {
+        std::string clip;
+        float volume;
+        bool music;
+    };
+    // What a listener would hear now, oldest first.
+    std::vector<Sounding> sounding() const;
 
 private:
     struct Playing {
@@ -29,6 +38,7 @@ private:
         float volume;
         bool loop;
         bool music;
+        std::string clip;
     };
     Voice start(const AudioClip& clip, float volume, bool loop, bool music);
 

@@ -73,6 +73,23 @@ void JsonFieldReader::field(std::string_view name, AudioClipRef& clip) {
     }
 }
 
+void JsonFieldReader::field(std::string_view name, std::vector<AudioClipRef>& clips) {
+    const json* v = take(name);
+    if (!v || v->is_null()) return;
+    if (!v->is_array()) return fail(name, "expected an array of audio clip names, found " + describe(*v));
+    std::vector<AudioClipRef> out;
+    for (std::size_t i = 0; i < v->size(); ++i) {
+        const json& entry = (*v)[i];
+        const std::string at = "entry " + std::to_string(i) + ": ";
+        if (!entry.is_string())
+            return fail(name, at + "expected the name of an audio clip, found " + describe(entry));
+        auto found = m_assets.audioClip(entry.get<std::string>());
+        if (auto* why = std::get_if<std::string>(&found)) return fail(name, at + *why);
+        out.push_back(std::get<AudioClipRef>(found));
+    }
+    clips = std::move(out);
+}
+
 void JsonFieldReader::field(std::string_view name, MeshName& mesh) {
     if (auto n = assetName(name, "mesh")) {
         if (auto why = m_assets.checkMesh(*n)) return fail(name, *why);

@@ -45,6 +45,11 @@ void InputFeeder::touchUp(int fingerId) {
 
 void InputFeeder::pressKey(Key k) {
     m_in.m_keysDown.insert(k);
+    m_in.m_keysHeld.insert(k);
+}
+
+void InputFeeder::releaseKey(Key k) {
+    m_in.m_keysHeld.erase(k);
 }
 
 void InputFeeder::setPlatform(Platform p) {

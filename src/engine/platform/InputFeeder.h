@@ -20,7 +20,9 @@ public:
     void touchDown(int fingerId, glm::vec2 position);
     void touchMove(int fingerId, glm::vec2 position);
     void touchUp(int fingerId);
+    // A key goes down this frame and is held until released.
     void pressKey(Key k);
+    void releaseKey(Key k);
     void setPlatform(Platform p);
 
     // Called by the engine at the end of every frame: edges end, lifted fingers go.

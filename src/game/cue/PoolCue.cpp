@@ -5,6 +5,7 @@
 
 #include "game/hub/BaseGameManager.h"
 #include "game/table/WhiteBall.h"
+#include "host/AudioSource.h"
 #include "host/Fields.h"
 #include "host/World.h"
 
@@ -151,6 +152,7 @@ bool PoolCue::isBallOkay(const Ref<PoolBall>&) {
 
 void PoolCue::fireBallRPC() {
     m_requestFire = false;
+    if (auto source = gameObject().getComponent<AudioSource>()) source->playOneShot(onHitCueAC, 1.0f);
     WhiteBall* ball = m_whiteBall.get();
     if (ball) {
         ball->setTarget(m_targetBall, m_targetPos);

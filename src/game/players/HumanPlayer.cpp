@@ -35,6 +35,7 @@ void HumanPlayer::onMyTurn() {
 void HumanPlayer::update() {
     if (!m_myTurn || m_gameOver) return;
     rotateBall();
+    turnByKeys();
     if (world().input().keyDown(Key::SPACE)) {
         char line[48];
         std::snprintf(line, sizeof line, "FIRE BALL%g", world().time().time());
@@ -72,6 +73,17 @@ void HumanPlayer::rotateBall() {
     if (!(pointer.y > 60.0f) || blocked || !active) return;
     if (WhiteBall* ball = m_ball.get())
         ball->transform().rotate({0.0f, axis * rotationSpeed * world().time().deltaTime(), 0.0f});
+    if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
+}
+
+void HumanPlayer::turnByKeys() {
+    const Input& in = world().input();
+    const float direction = (in.key(Key::RIGHT) ? 1.0f : 0.0f) - (in.key(Key::LEFT) ? 1.0f : 0.0f);
+    WhiteBall* ball = m_ball.get();
+    if (direction == 0.0f || !ball || ball->m_state == PoolBall::ROLL) return;
+    constexpr float kKeyInput = 0.1f;
+    ball->transform().rotate(
+        {0.0f, direction * kKeyInput * rotationSpeed * world().time().deltaTime(), 0.0f});
     if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A person at the device: turns the cue ball from horizontal finger or mouse movement, asks the
-// cue for a fresh aiming guide, and fires from the on-screen fire button or the Space key.
+// cue for a fresh aiming guide, and fires from the on-screen fire button or the Space key. On a
+// desktop the arrow keys turn the cue ball finely.
 #include <string>
 
 #include "game/players/BasePlayer.h"
@@ -20,6 +21,9 @@ public:
     void onButtonPress(const std::string& buttonID);
     // One frame of aiming input.
     void rotateBall();
+    // One frame of fine aiming with the arrow keys, on a desktop: a held key is a tenth of one unit
+    // of pointer input, so it turns the cue ball at rotationSpeed / 10 degrees a second.
+    void turnByKeys();
 
 protected:
     void onEnable() override;
