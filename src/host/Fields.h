@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -49,7 +50,9 @@ public:
     // Assets, written by name and resolved while the file loads: a name with nothing behind it fails
     // the load. A missing or null entry leaves the field empty.
     virtual void field(std::string_view name, TextureRef& texture) = 0;  // content/textures/<name>.png
-    virtual void field(std::string_view name, AudioClipRef& clip) = 0;   // content/sounds or music/<name>.ogg
+    // A list of pictures, written as an array of names; a null entry is an empty picture.
+    virtual void field(std::string_view name, std::vector<TextureRef>& textures) = 0;
+    virtual void field(std::string_view name, AudioClipRef& clip) = 0;  // content/sounds or music/<name>.ogg
     virtual void field(std::string_view name, MeshName& mesh) = 0;
     virtual void field(std::string_view name, MaterialName& material) = 0;
 
