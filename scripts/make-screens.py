@@ -54,11 +54,11 @@ GOLD = (0.95, 0.78, 0.35, 1)
 def menu():
     main = {"name": "MainPanel", "children": [
         background("Background", 0.5, 0.47, 0.5, 0.8),
-        text("Title", 0.5, 0.78, 0.1, "Baizora", GOLD),
-        button("8BallButton", 0.38, 0.5, square(0.17), "GUI/GUI_8ball"),
-        button("9BallButton", 0.62, 0.5, square(0.17), "GUI/GUI_9ball"),
-        button("SinglePlayer", 0.5, 0.24, wide(0.3), "GUI/GUI_play"),
-        button("Options", 0.5, 0.13, wide(0.22), "GUI/GUI_options"),
+        text("Title", 0.5, 0.8, 0.1, "Baizora", GOLD),
+        button("8BallButton", 0.38, 0.55, square(0.17), "GUI/GUI_8ball"),
+        button("9BallButton", 0.62, 0.55, square(0.17), "GUI/GUI_9ball"),
+        button("SinglePlayer", 0.5, 0.3, wide(0.3), "GUI/GUI_play"),
+        button("Options", 0.5, 0.14, wide(0.22), "GUI/GUI_options"),
     ]}
     config = {"name": "ConfigPanel", "active": False, "children": [
         background("Background", 0.5, 0.47, 0.5, 0.66),
