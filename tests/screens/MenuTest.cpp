@@ -159,5 +159,27 @@ TEST(Menu, EveryButtonLiesOnScreenApartFromTheOthersAndLargeEnoughToTouch) {
     }
 }
 
+TEST(Menu, APictureListWithABadEntryNamesTheEntry) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"([null, "GUI/x"])",
+         R"(scenes/1.json: M: MainMenuState.enemyTextures[1]: no texture "GUI/x" in content/textures)"},
+        {R"([null, 4])",
+         "scenes/1.json: M: MainMenuState.enemyTextures[1]: expected the name of a texture, found a number"},
+        {R"("GUI/x")",
+         R"(scenes/1.json: M: MainMenuState.enemyTextures: expected an array of texture names, found a string)"},
+    };
+    for (const auto& [list, message] : cases) {
+        TestEngine t(gameComponents());
+        t.dir.write(
+            "content/scenes/1.json",
+            std::string(
+                R"({"objects": [{"name": "M", "components": [{"type": "MainMenuState", "enemyTextures": )") +
+                list + "}]}]}");
+        auto err = t->loadSceneNow(1);
+        ASSERT_TRUE(err) << list;
+        EXPECT_EQ(err->message(), message);
+    }
+}
+
 }  // namespace
 }  // namespace Baizora::test
