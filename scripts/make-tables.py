@@ -274,7 +274,8 @@ if __name__ == "__main__":
         write(content / "templates" / f"{name}.json", setup(name))
         write(content / "scenes" / f"{scene}.json",
               {"objects": [{"template": name}, icons(name, 15 if name == "8Ball" else 9),
-                           {"template": "MatchAudio"}]})
+                           {"template": "MatchAudio"},
+                           {"template": "MatchScreens"}]})
     for index in (0, 1):
         write(content / "templates" / f"HumanPlayer{index + 1}.json", player(index))
         for game in ("8Ball", "9Ball"):

@@ -16,8 +16,17 @@
 #include "game/players/AIPlayer9Ball.h"
 #include "game/players/BasePlayer.h"
 #include "game/players/HumanPlayer.h"
+#include "game/screens/AudioTogglePicture.h"
+#include "game/screens/KeyShortcut.h"
+#include "game/screens/MainMenuState.h"
+#include "game/screens/MenuPoolGame.h"
+#include "game/screens/PausePanel.h"
 #include "game/screens/PoolIcons.h"
 #include "game/screens/PoolIcons8Ball.h"
+#include "game/screens/ResultsState.h"
+#include "game/screens/ScreenPlacement.h"
+#include "game/screens/TitleCard.h"
+#include "game/screens/TouchButton2.h"
 #include "game/table/Constraint.h"
 #include "game/table/PocketTrigger.h"
 #include "game/table/PoolBall.h"
@@ -54,6 +63,15 @@ ComponentRegistry gameComponents() {
     r.add<AudioVolume>("AudioVolume");
     r.add<PlayOnStart>("PlayOnStart");
     r.add<Jukebox>("Jukebox");
+    r.add<TouchButton2>("TouchButton2");
+    r.add<KeyShortcut>("KeyShortcut");
+    r.add<ScreenPlacement>("ScreenPlacement");
+    r.add<MainMenuState>("MainMenuState");
+    r.add<MenuPoolGame>("MenuPoolGame");
+    r.add<PausePanel>("PausePanel");
+    r.add<ResultsState>("ResultsState");
+    r.add<TitleCard>("TitleCard");
+    r.add<AudioTogglePicture>("AudioTogglePicture");
     return r;
 }
 

@@ -50,6 +50,8 @@ public:
     // Assets, written by name and resolved while the file loads: a name with nothing behind it fails
     // the load. A missing or null entry leaves the field empty.
     virtual void field(std::string_view name, TextureRef& texture) = 0;  // content/textures/<name>.png
+    // A list of pictures, written as an array of names; a null entry is an empty picture.
+    virtual void field(std::string_view name, std::vector<TextureRef>& textures) = 0;
     virtual void field(std::string_view name, AudioClipRef& clip) = 0;   // content/sounds or music/<name>.ogg
     // An array of clip names, in order.
     virtual void field(std::string_view name, std::vector<AudioClipRef>& clips) = 0;

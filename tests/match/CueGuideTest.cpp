@@ -119,8 +119,8 @@ TEST(CueGuide, PowerSliderFireAndReturn) {
     EXPECT_EQ(s.cue->transform().parent(), nullptr);
 
     s.cue->requestFire();  // asked for during the roll: fired once the cue is back
-    for (int i = 0; i < 60 * 60 && s.hub.count("stop") == 0; ++i) s.t.frames(1);
-    ASSERT_EQ(s.hub.count("stop"), 1);
+    for (int i = 0; i < 60 * 60 && s.hub.count("ballStopped") == 0; ++i) s.t.frames(1);
+    ASSERT_EQ(s.hub.count("ballStopped"), 1);
     EXPECT_EQ(s.cue->transform().parent(), &s.white()->transform());
     s.t.frames(1);
     EXPECT_TRUE(s.t->log().contains("FIRE BALL"));

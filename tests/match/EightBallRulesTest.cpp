@@ -48,7 +48,7 @@ TEST(EightBall, BreakJudgements) {
         m.settle();
         EXPECT_EQ(m.hub.cards(), c.cards) << c.what;
         EXPECT_EQ(m.hub.count("foul"), c.foul ? 1 : 0) << c.what;
-        EXPECT_EQ(m.hub.count("turn:1"), 1) << c.what;  // every one of these passes the turn
+        EXPECT_EQ(m.hub.count("playersTurn:1"), 1) << c.what;  // every one of these passes the turn
         EXPECT_EQ(m.players[1]->foul, c.foul) << c.what;
         EXPECT_EQ(m.white->foul, c.foul) << c.what;  // ball in hand after a foul only
     }
@@ -96,14 +96,15 @@ TEST(EightBall, FoulPausesTwoSecondsOfGameTimeAndStandsStillWhilePaused) {
     const double foulAt = m.hub.timeOf("foul");
     m.t->time().setTimeScale(0.0f);
     m.t.frames(600);  // ten seconds of real time, paused
-    EXPECT_EQ(m.hub.count("turn:1"), 0);
+    EXPECT_EQ(m.hub.count("playersTurn:1"), 0);
     m.t->time().setTimeScale(1.0f);
     m.settle();
-    const double turnAt = m.hub.timeOf("turn:1");
+    const double turnAt = m.hub.timeOf("playersTurn:1");
     EXPECT_NEAR(turnAt - foulAt, 2.0, 1.0 / 60.0 + 1e-6);
     // Order of the end of the shot: cards, foul, all-stopped, then the turn.
-    EXPECT_THAT(m.hub.events, ElementsAre("card:" + std::string(kBreak), "card:" + std::string(kNone), "foul",
-                                          "stop", "card:P1 turn!", "turn:1"));
+    EXPECT_THAT(m.hub.lines(kMatchFlow),
+                ElementsAre("showTitleCard:" + std::string(kBreak), "showTitleCard:" + std::string(kNone),
+                            "foul", "ballStopped", "showTitleCard:P1 turn!", "playersTurn:1"));
 }
 
 TEST(EightBall, PocketedCueBallIsResetTheFrameAfterTheShotBeforeTheTurnChange) {
@@ -116,16 +117,16 @@ TEST(EightBall, PocketedCueBallIsResetTheFrameAfterTheShotBeforeTheTurnChange) {
     m.pocketWhite();
     EXPECT_TRUE(m.white->pocketed);
     int framesToStop = 0;
-    while (m.hub.count("stop") == 0 && framesToStop < 600) {
+    while (m.hub.count("ballStopped") == 0 && framesToStop < 600) {
         m.t.frames(1);
         ++framesToStop;
     }
     // The frame after the shot is judged: reset to its spot, IDLE, while the turn has not changed yet.
     m.t.frames(1);
     EXPECT_EQ(m.white->m_state, PoolBall::IDLE);
-    EXPECT_EQ(m.hub.count("turn:0"), 0);
+    EXPECT_EQ(m.hub.count("playersTurn:0"), 0);
     m.settle();
-    EXPECT_EQ(m.hub.count("turn:0"), 1);  // a foul: the turn passes with ball in hand
+    EXPECT_EQ(m.hub.count("playersTurn:0"), 1);  // a foul: the turn passes with ball in hand
     EXPECT_TRUE(m.players[0]->foul);
 }
 
@@ -136,8 +137,8 @@ TEST(EightBall, FirstNumberedBallDownDecidesTheGroupsOnce) {
     m.firstHit(3);
     m.pocket(3);  // a solid drops first
     m.settle();
-    EXPECT_EQ(m.hub.count("group:1:false"), 1);
-    EXPECT_EQ(m.hub.count("group:0:true"), 1);
+    EXPECT_EQ(m.hub.count("setStripesOrSolids:1:false"), 1);
+    EXPECT_EQ(m.hub.count("setStripesOrSolids:0:true"), 1);
     EXPECT_EQ(m.players[1]->group(), -1);  // solids
     EXPECT_EQ(m.players[0]->group(), 1);   // stripes
     m.hub.clear();
@@ -145,7 +146,8 @@ TEST(EightBall, FirstNumberedBallDownDecidesTheGroupsOnce) {
     m.firstHit(12);
     m.pocket(12);
     m.settle();
-    EXPECT_EQ(m.hub.count("group:0:true") + m.hub.count("group:1:false"), 0);  // never again
+    EXPECT_EQ(m.hub.count("setStripesOrSolids:0:true") + m.hub.count("setStripesOrSolids:1:false"),
+              0);  // never again
 }
 
 TEST(EightBall, BlackBallDecidesAtOnce) {
@@ -156,7 +158,7 @@ TEST(EightBall, BlackBallDecidesAtOnce) {
         m.firstHit(8);
         m.pocket(8);
         m.settle();
-        EXPECT_THAT(m.hub.events, ElementsAre("over:P0 Loses!"));
+        EXPECT_THAT(m.hub.lines(kMatchFlow), ElementsAre("gameover:P0 Loses!"));
         EXPECT_TRUE(m.match->isGameOver());
         EXPECT_EQ(m.match->state(), PoolGameScript::ROLLING);  // decided mid-shot, it stays there
     }
@@ -175,7 +177,7 @@ TEST(EightBall, BlackBallDecidesAtOnce) {
         m.pocket(8);
         m.pocketWhite();
         m.settle();
-        EXPECT_THAT(m.hub.events, ElementsAre("over:P1 Wins!"));
+        EXPECT_THAT(m.hub.lines(kMatchFlow), ElementsAre("gameover:P1 Wins!"));
     }
     {
         // A ball of the shooter's group still on the table: the shooter loses.
@@ -190,7 +192,7 @@ TEST(EightBall, BlackBallDecidesAtOnce) {
         m.firstHit(8);
         m.pocket(8);
         m.settle();
-        EXPECT_THAT(m.hub.events, ElementsAre("over:P1 Loses!"));
+        EXPECT_THAT(m.hub.lines(kMatchFlow), ElementsAre("gameover:P1 Loses!"));
     }
 }
 
@@ -226,11 +228,11 @@ TEST(MatchFlow, OnePlayerKeepsTheTableAndGameStartRebuildsThePlayers) {
     m.players[1]->gameObject().setActive(false);
     BaseGameManager::startGame();
     EXPECT_EQ(m.match->players().size(), 1u);
-    EXPECT_THAT(m.hub.events, ElementsAre("turn:0"));
+    EXPECT_THAT(m.hub.lines(kMatchFlow), ElementsAre("playersTurn:0"));
     m.hub.clear();
     m.fire();  // a miss: a foul, but nobody to hand the table to
     m.settle();
-    EXPECT_EQ(m.hub.count("turn:0"), 1);
+    EXPECT_EQ(m.hub.count("playersTurn:0"), 1);
     EXPECT_EQ(m.match->playerTurn(), 0);
 }
 
@@ -241,7 +243,7 @@ TEST(MatchFlow, InactiveBallNeverHoldsUpTheEndOfAShot) {
     m.firstHit(1);
     for (int n : {1, 2, 3, 4}) m.wall(n);
     m.settle();
-    EXPECT_EQ(m.hub.count("stop"), 1);
+    EXPECT_EQ(m.hub.count("ballStopped"), 1);
 }
 
 TEST(MatchFlow, TurnQueryAnswersForTheCurrentPlayer) {

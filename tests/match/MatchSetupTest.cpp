@@ -37,16 +37,14 @@ TEST(MatchSetup, SpawnerCreatesThePlayersTheCountsAskFor) {
         TestEngine t(gameComponents(), dir / "content");
         if (c.humans >= 0) t->settings().setInt("nomHumans", c.humans);
         if (c.ai >= 0) t->settings().setInt("nomAI", c.ai);
-        HubLog hub;
-        BaseGameManager::onGameStart.subscribe<&HubLog::stop>(&hub);  // noted as "stop"
+        HubJournal hub;
         ASSERT_FALSE(t->loadSceneNow(c.scene));
         t.frames(1);
-        BaseGameManager::onGameStart.unsubscribe<&HubLog::stop>(&hub);
         std::vector<std::string> made;
         for (auto& o : t->store().objects())
             if (o->name() != "Spawner") made.push_back(o->name());
         EXPECT_EQ(made, c.players) << c.what;
-        EXPECT_EQ(hub.count("stop"), 1) << c.what;  // the game start, always once
+        EXPECT_EQ(hub.count("startGame"), 1) << c.what;  // always once
         EXPECT_FALSE(t->contentError()) << c.what;
     }
 }
@@ -74,7 +72,9 @@ TEST(MatchSetup, PlayerTemplatesGiveSeatsZeroAndOneForEveryCount) {
     const struct {
         int humans, computers;
         std::vector<std::string> seats;
-    } cases[] = {{2, 0, {"Player 1", "Player 2"}}, {1, 1, {"Player 1", "Computer"}}, {0, 2, {"Computer 2", "Computer"}}};
+    } cases[] = {{2, 0, {"Player 1", "Player 2"}},
+                 {1, 1, {"Player 1", "Computer"}},
+                 {0, 2, {"Computer 2", "Computer"}}};
     for (auto& c : cases)
         for (int scene : {1, 2}) {
             MatchScene s(scene, c.humans, c.computers);
@@ -109,16 +109,11 @@ TEST(BallIcons, EightBallGroupsAreLaidOutAsTwoBlocks) {
     EXPECT_FLOAT_EQ(icons->icon(9)->pixelInset.x, 100.0f);
     BaseGameManager::playersTurn(1);
     s.hub.clear();
-    auto groups = [&] {
-        std::vector<std::string> out;
-        for (auto& e : s.hub.events)
-            if (e.rfind("group:", 0) == 0) out.push_back(e);
-        return out;
-    };
+    auto groups = [&] { return s.hub.lines({"setStripesOrSolids"}); };
     BaseGameManager::ballEnterPocket("TopSide", s.ball("Ball8")->ref<PoolBall>());  // the 8 decides nothing
     EXPECT_TRUE(groups().empty());
     BaseGameManager::ballEnterPocket("TopSide", s.ball("Ball3")->ref<PoolBall>());
-    EXPECT_THAT(groups(), ElementsAre("group:1:false", "group:0:true"));
+    EXPECT_THAT(groups(), ElementsAre("setStripesOrSolids:1:false", "setStripesOrSolids:0:true"));
     for (int k = 0; k < 7; ++k) {
         EXPECT_FLOAT_EQ(icons->icon(9 + k)->pixelInset.x, 100.0f + 50.0f * static_cast<float>(k));
         EXPECT_FLOAT_EQ(icons->icon(1 + k)->pixelInset.x, 600.0f + 50.0f * static_cast<float>(k));
@@ -126,7 +121,7 @@ TEST(BallIcons, EightBallGroupsAreLaidOutAsTwoBlocks) {
     EXPECT_EQ(icons->icon(12)->color, PoolIcons::kGrey);
     EXPECT_EQ(icons->icon(3)->color, glm::vec4(0.1f, 0.1f, 0.1f, 0.2f));  // then the 3 itself dims
     BaseGameManager::ballEnterPocket("TopSide", s.ball("Ball10")->ref<PoolBall>());
-    EXPECT_EQ(s.hub.count("group:1:false"), 1);
+    EXPECT_EQ(s.hub.count("setStripesOrSolids:1:false"), 1);
 }
 
 // Whole shots as a person plays them: turn the cue ball, set the power, ask for the shot.
@@ -141,7 +136,7 @@ TEST(MatchOnTheTable, PottingKeepsTheTableMissingPassesItScratchingIsAFoul) {
     s.place("Ball1", 0.0f, 9.0f);  // two units below the top side pocket
     s.white()->transform().setPosition({0.0f, 0.5f, 4.0f});
     s.shoot({0, 0.5f, 9}, 40.0f);
-    EXPECT_EQ(s.hub.count("over:Player 1 Loses!"), 0);
+    EXPECT_EQ(s.hub.count("gameover:Player 1 Loses!"), 0);
     // Only two balls touched a cushion at most on this "break", so it is the break foul: turn passes.
     EXPECT_EQ(s.hub.cards().front(), PoolGameScript8Ball::kBreakFoul);
     EXPECT_EQ(rules.playerTurn(), 1);

@@ -27,7 +27,7 @@ TEST(NineBall, LowestBallFirstKeepsTheTurnAndAnyOtherIsAFoul) {
         m.firstHit(3);
         m.pocket(2);  // dropped on a foul: stays down, and the turn still passes after 2 s
         m.settle(1.0f);
-        EXPECT_EQ(m.hub.count("turn:1"), 0);
+        EXPECT_EQ(m.hub.count("playersTurn:1"), 0);
         m.settle(2.0f);
         EXPECT_THAT(m.hub.cards(), ElementsAre(kLowest, "P1 turn!"));
         EXPECT_FALSE(m.balls[2]);
@@ -78,7 +78,7 @@ TEST(NineBall, NineBallWinsOnlyAsTheNinthBallDown) {
         m.firstHit(1);
         m.pocket(9);  // on a combination, with eight balls still up
         m.settle();
-        EXPECT_THAT(m.hub.events, ElementsAre("over:P0 Loses!"));
+        EXPECT_THAT(m.hub.lines(kMatchFlow), ElementsAre("gameover:P0 Loses!"));
     }
     {
         MatchRig m(9, 9);
@@ -90,7 +90,7 @@ TEST(NineBall, NineBallWinsOnlyAsTheNinthBallDown) {
         m.pocket(9);
         m.pocketWhite();  // whether a foul or not plays no part
         m.settle();
-        EXPECT_THAT(m.hub.events, ElementsAre("over:P0 Wins!"));
+        EXPECT_THAT(m.hub.lines(kMatchFlow), ElementsAre("gameover:P0 Wins!"));
     }
 }
 

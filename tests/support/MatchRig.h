@@ -1,6 +1,6 @@
 #pragma once
 // A small match with no physics to speak of: frozen balls, a cue ball, two players, the match
-// component of one game and the icon strip, with every hub event of the match noted in order.
+// component of one game and the icon strip, with every hub event noted in order.
 // Tests raise the table's events (fire, first contact, pockets) directly and let the frames run.
 #include <map>
 #include <string>
@@ -15,68 +15,14 @@
 #include "game/screens/PoolIcons8Ball.h"
 #include "game/table/WhiteBall.h"
 #include "host/RigidBody.h"
+#include "support/HubJournal.h"
 #include "support/TestEngine.h"
 
 namespace Baizora::test {
 
-class HubLog {
-public:
-    std::vector<std::string>
-        events;  // "card:<text>", "turn:<i>", "foul", "stop", "over:<text>", "group:<i>:<b>"
-    std::vector<double> times;
-    const Time* clock = nullptr;
-
-    HubLog() {
-        using H = BaseGameManager;
-        H::onShowTitleCard.subscribe<&HubLog::card>(this);
-        H::onPlayerTurn.subscribe<&HubLog::turn>(this);
-        H::onFoul.subscribe<&HubLog::foul>(this);
-        H::onBallStop.subscribe<&HubLog::stop>(this);
-        H::onGameOver.subscribe<&HubLog::over>(this);
-        H::onSetStripesOrSolids.subscribe<&HubLog::group>(this);
-    }
-    ~HubLog() {
-        using H = BaseGameManager;
-        H::onShowTitleCard.unsubscribe<&HubLog::card>(this);
-        H::onPlayerTurn.unsubscribe<&HubLog::turn>(this);
-        H::onFoul.unsubscribe<&HubLog::foul>(this);
-        H::onBallStop.unsubscribe<&HubLog::stop>(this);
-        H::onGameOver.unsubscribe<&HubLog::over>(this);
-        H::onSetStripesOrSolids.unsubscribe<&HubLog::group>(this);
-    }
-    HubLog(const HubLog&) = delete;
-    HubLog& operator=(const HubLog&) = delete;
-
-    void note(std::string e) {
-        events.push_back(std::move(e));
-        times.push_back(clock ? clock->time() : 0.0);
-    }
-    void card(const std::string& t) { note("card:" + t); }
-    void turn(int i) { note("turn:" + std::to_string(i)); }
-    void foul(const std::string&) { note("foul"); }
-    void stop() { note("stop"); }
-    void over(const std::string& t) { note("over:" + t); }
-    void group(int i, bool b) { note("group:" + std::to_string(i) + ":" + (b ? "true" : "false")); }
-
-    std::vector<std::string> cards() const {
-        std::vector<std::string> out;
-        for (auto& e : events)
-            if (e.rfind("card:", 0) == 0) out.push_back(e.substr(5));
-        return out;
-    }
-    int count(const std::string& e) const {
-        return static_cast<int>(std::count(events.begin(), events.end(), e));
-    }
-    double timeOf(const std::string& e) const {
-        for (std::size_t i = 0; i < events.size(); ++i)
-            if (events[i] == e) return times[i];
-        return -1.0;
-    }
-    void clear() {
-        events.clear();
-        times.clear();
-    }
-};
+// The match flow's own events, for tests that compare the whole sequence of a shot's end.
+inline const std::vector<std::string_view> kMatchFlow{"showTitleCard", "playersTurn", "foul",
+                                                      "ballStopped",   "gameover",    "setStripesOrSolids"};
 
 class MatchRig {
 public:
@@ -133,7 +79,7 @@ public:
     void settle(float seconds = 3.0f) { t.frames(static_cast<int>(seconds * 60.0f)); }
 
     TestEngine t;
-    HubLog hub;
+    HubJournal hub;
     std::map<int, Ref<PoolBall>> balls;
     Ref<WhiteBall> white;
     std::vector<Ref<BasePlayer>> players;

@@ -52,13 +52,12 @@ public:
         cue->requestFire();
         for (int i = 0; i < static_cast<int>(maxSeconds * 60.0f); ++i) {
             t.frames(1);
-            for (auto& e : hub.events)
-                if (e.rfind("turn:", 0) == 0 || e.rfind("over:", 0) == 0) return;
+            if (hub.count("playersTurn") > 0 || hub.count("gameover") > 0) return;
         }
     }
 
     TestEngine t;
-    HubLog hub;
+    HubJournal hub;
     bool loadError = false;
     Ref<PoolGameScript> match;
     Ref<PoolCue> cue;

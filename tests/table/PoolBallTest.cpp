@@ -1,8 +1,9 @@
 // Ball identity, rest detection, contact reports, freezing and pocketing.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/hub/BaseGameManager.h"
-#include "support/HubRecorder.h"
+#include "support/HubJournal.h"
 #include "support/TableFixture.h"
 
 namespace Baizora::test {
@@ -136,7 +137,7 @@ TEST(PoolBall, ContactsRaiseWallAndBallEventsButTheCueBallNeverMarksAWall) {
     f.place("WhiteBall", 18.0f, 3.0f);
     f.place("Ball1", 15.0f, 0.0f);
     f.step(1);
-    HubRecorder hub;
+    HubJournal hub;
     f.fire({30, 0, 0});  // straight into the foot cushion, missing Ball1
     f.run(0.3f);
     EXPECT_EQ(hub.count("ballHitWall"), 0);
@@ -158,14 +159,12 @@ TEST(PoolBall, PocketReportsTheBallBeforeItIsMarkedThenTakesItOutOfPlay) {
     f.place("Ball3", 0.0f, 8.0f);
     f.place("WhiteBall", 0.0f, 6.0f);
     f.step(1);
-    HubRecorder hub;
+    HubJournal hub;
     Ref<PoolBall> ball3 = f.ball("Ball3")->ref<PoolBall>();
     f.fire({0, 0, 30});  // Ball3 into the top side pocket, the cue ball after it
     f.run(1.0f);
-    ASSERT_GE(hub.pockets.size(), 1u);
-    EXPECT_EQ(hub.pockets[0].pocket, "TopSide");
-    EXPECT_EQ(hub.pockets[0].ball, "Ball3");
-    EXPECT_FALSE(hub.pockets[0].pocketedFlagAtEvent);
+    ASSERT_GE(hub.args("ballEnterPocket").size(), 1u);
+    EXPECT_EQ(hub.args("ballEnterPocket")[0], "TopSide:Ball3:on table");  // raised before it is taken out
     EXPECT_FALSE(ball3);  // destroyed at the end of that frame
 
     // The cue ball stunned behind it; sent in after it, it comes back to its first-frame spot at once.
@@ -173,8 +172,8 @@ TEST(PoolBall, PocketReportsTheBallBeforeItIsMarkedThenTakesItOutOfPlay) {
     f.place("WhiteBall", 0.0f, 8.0f);
     f.fire({0, 0, 20});
     f.run(0.5f);
-    ASSERT_EQ(hub.pockets.size(), 2u);
-    EXPECT_EQ(hub.pockets[1].ball, "WhiteBall");
+    ASSERT_EQ(hub.args("ballEnterPocket").size(), 2u);
+    EXPECT_THAT(hub.args("ballEnterPocket")[1], testing::HasSubstr(":WhiteBall:"));
     WhiteBall* cue = f.cue();
     EXPECT_TRUE(cue->pocketed);
     EXPECT_TRUE(cue->isDoneRolling());

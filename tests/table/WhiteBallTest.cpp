@@ -1,10 +1,11 @@
 // The cue ball's first contact, steering of the aimed ball, hand placement and its constraint.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "game/cue/PoolCue.h"
 #include "game/table/Constraint.h"
 #include "host/Camera.h"
-#include "support/HubRecorder.h"
+#include "support/HubJournal.h"
 #include "support/TableFixture.h"
 
 namespace Baizora::test {
@@ -17,14 +18,13 @@ TEST(WhiteBall, FirstContactIsReportedOnceAndTheAimedBallIsSentToTheTargetPoint)
     f.place("Ball1", -5.0f, 0.3f);  // a slight cut
     f.place("Ball2", 2.0f, -3.0f);
     f.step(1);
-    HubRecorder hub;
+    HubJournal hub;
     const glm::vec3 target{10.0f, 7.0f, 8.0f};
     f.cue()->setTarget(f.ball("Ball1")->ref<PoolBall>(), target);
     EXPECT_FLOAT_EQ(f.cue()->targetPos().y, 0.5f);  // the cue ball's own height, not the given y
     f.fire({40, 0, 0});
     f.run(0.15f);  // past the contact
-    ASSERT_EQ(hub.firstHits.size(), 1u);
-    EXPECT_EQ(hub.firstHits[0], "false:Ball1");
+    EXPECT_THAT(hub.args("whiteBallHitBall"), testing::ElementsAre("false:Ball1"));
     EXPECT_EQ(hub.count("ballHitBall"), 2);  // the cue ball's report of its aimed ball, then Ball1's own
     EXPECT_FALSE(f.cue()->targetBall());     // only the first contact steers
     // Ball1 heads for the target point: its direction matches within a degree.
@@ -33,7 +33,7 @@ TEST(WhiteBall, FirstContactIsReportedOnceAndTheAimedBallIsSentToTheTargetPoint)
     EXPECT_GT(glm::dot(glm::normalize(glm::vec3(v.x, 0, v.z)), glm::normalize(glm::vec3(want.x, 0, want.z))),
               std::cos(glm::radians(1.0f)));
     f.run(3.0f);  // whatever else the cue ball touches, there is no second first contact
-    EXPECT_EQ(hub.firstHits.size(), 1u);
+    EXPECT_EQ(hub.count("whiteBallHitBall"), 1);
 }
 
 TEST(WhiteBall, SetTargetWithNoBallKeepsThePreviousTarget) {

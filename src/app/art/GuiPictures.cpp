@@ -130,6 +130,8 @@ std::vector<NamedPicture> guiPictures(const Font& font) {
     add("GUI_quality_medium", choiceButton(font, "GRAPHICS", "Medium"));
     add("GUI_quality_high", choiceButton(font, "GRAPHICS", "High"));
     add("GUI_start", textButton(font, "Start", kPrimaryButton));
+    add("GUI_play", textButton(font, "Play", kPrimaryButton));
+    add("GUI_demo_table", textButton(font, "New Demo Game", kMenuButton));
     add("GUI_options", textButton(font, "Options", kMenuButton));
     add("GUI_back", textButton(font, "Back", kMenuButton));
     add("GUI_8ball", gameButton(font, 8, "8-Ball"));

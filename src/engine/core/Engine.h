@@ -84,6 +84,7 @@ public:
     Physics& physics() override;
     Input& input() override { return m_input; }
     Screen& screen() override { return m_screen; }
+    Quality& quality() override { return m_quality; }
     Gui& gui() override { return *m_backends.gui; }
     // The headless GUI's script; only for an engine made with it.
     ScriptedGui& scriptedGui();
@@ -126,6 +127,7 @@ private:
     Input m_input;
     InputFeeder m_feed{m_input};
     Screen m_screen;
+    Quality m_quality;
     Backends m_backends;
     std::unique_ptr<PhysicsWorld> m_physics;
     std::unique_ptr<PointerRouter> m_pointer;

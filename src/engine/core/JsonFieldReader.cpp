@@ -65,6 +65,27 @@ void JsonFieldReader::field(std::string_view name, TextureRef& texture) {
     }
 }
 
+void JsonFieldReader::field(std::string_view name, std::vector<TextureRef>& textures) {
+    const json* v = take(name);
+    if (!v) return;
+    if (!v->is_array()) return fail(name, "expected an array of texture names, found " + describe(*v));
+    std::vector<TextureRef> out;
+    for (std::size_t i = 0; i < v->size(); ++i) {
+        const json& entry = (*v)[i];
+        const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
+        if (entry.is_null()) {
+            out.emplace_back();
+            continue;
+        }
+        if (!entry.is_string())
+            return fail(where, "expected the name of a texture, found " + describe(entry));
+        auto found = m_assets.texture(entry.get<std::string>());
+        if (auto* why = std::get_if<std::string>(&found)) return fail(where, *why);
+        out.push_back(std::get<TextureRef>(found));
+    }
+    textures = std::move(out);
+}
+
 void JsonFieldReader::field(std::string_view name, AudioClipRef& clip) {
     if (auto n = assetName(name, "audio clip")) {
         auto found = m_assets.audioClip(*n);

@@ -32,6 +32,7 @@ public:
     void field(std::string_view name, glm::vec3& value, Bounds bounds) override;
     void field(std::string_view name, glm::vec4& value) override;
     void field(std::string_view name, TextureRef& texture) override;
+    void field(std::string_view name, std::vector<TextureRef>& textures) override;
     void field(std::string_view name, AudioClipRef& clip) override;
     void field(std::string_view name, std::vector<AudioClipRef>& clips) override;
     void field(std::string_view name, MeshName& mesh) override;

@@ -1,0 +1,101 @@
+#include "game/screens/MainMenuState.h"
+
+#include "game/hub/BaseGameManager.h"
+#include "host/Fields.h"
+#include "host/World.h"
+
+namespace Baizora {
+
+using Hub = BaseGameManager;
+
+void MainMenuState::visitFields(FieldVisitor& v) {
+    v.field("graphicsQuality", graphicsQuality);
+    v.field("graphicsTextures", graphicsTextures);
+    v.field("mainPanel", mainPanel);
+    v.field("optionsPanel", optionsPanel);
+    v.field("configPanel", configPanel);
+    v.field("enemyButton", enemyButton);
+    v.field("enemyTextures", enemyTextures);
+}
+
+void MainMenuState::onEnable() {
+    subscribe<&MainMenuState::onButtonClickCBF>(Hub::onButtonPress);
+}
+
+void MainMenuState::start() {
+    world().adverts().showBanner();
+    updateGraphicsQuality();
+    updateEnemy();
+}
+
+void MainMenuState::onButtonClickCBF(const std::string& buttonID) {
+    Settings& settings = world().settings();
+    if (buttonID == "SinglePlayer") {
+        showPanel(configPanel, mainPanel);
+    } else if (buttonID == "8BallButton") {
+        settings.setInt("GameType", 0);
+        showPanel(configPanel, mainPanel);
+    } else if (buttonID == "9BallButton") {
+        settings.setInt("GameType", 1);
+        showPanel(configPanel, mainPanel);
+    } else if (buttonID == "Player2Toggle") {
+        toggleEnemies();
+    } else if (buttonID == "ConfigBack") {
+        showPanel(mainPanel, configPanel);
+    } else if (buttonID == "StartGame") {
+        handleStartGame();
+    } else if (buttonID == "Options") {
+        showPanel(optionsPanel, mainPanel);
+    } else if (buttonID == "OptionsBack") {
+        world().log().debug("optionsBack");
+        showPanel(mainPanel, optionsPanel);
+    } else if (buttonID == "GraphicsToggle") {
+        toggleQuality();
+    }
+}
+
+void MainMenuState::showPanel(const Ref<GameObject>& shown, const Ref<GameObject>& hidden) {
+    if (GameObject* o = shown.get()) o->setActive(true);
+    if (GameObject* o = hidden.get()) o->setActive(false);
+}
+
+int MainMenuState::getLevelToLoad() {
+    return world().settings().getInt("GameType", 0) + 1;
+}
+
+void MainMenuState::handleStartGame() {
+    const int enemy = world().settings().getInt("Enemy", 0);
+    Hub::connect(true, getLevelToLoad(), enemy == 2 ? 2 : 1, enemy == 1 ? 1 : 0);
+}
+
+void MainMenuState::toggleEnemies() {
+    const int enemy = world().settings().getInt("Enemy", 0) + 1;
+    world().settings().setInt("Enemy", enemy < static_cast<int>(enemyTextures.size()) ? enemy : 0);
+    updateEnemy();
+}
+
+void MainMenuState::updateEnemy() {
+    const int enemy = world().settings().getInt("Enemy", 0);
+    TouchButton2* button = enemyButton.get();
+    if (button && enemy >= 0 && enemy < static_cast<int>(enemyTextures.size()))
+        button->setTexture(enemyTextures[static_cast<std::size_t>(enemy)]);
+}
+
+void MainMenuState::toggleQuality() {
+    Quality& quality = world().quality();
+    const int old = quality.qualityLevel();
+    if (old >= 0 && old <= 2) quality.setQualityLevel((old + 1) % 3);
+    world().log().debug("toggleQuality" + std::to_string(quality.qualityLevel()) + " oldquality " +
+                        std::to_string(old));
+    updateGraphicsQuality();
+}
+
+// A level without a picture leaves the button as it is.
+void MainMenuState::updateGraphicsQuality() {
+    const int level = world().quality().qualityLevel();
+    TouchButton2* button = graphicsQuality.get();
+    if (button && level >= 0 && level < static_cast<int>(graphicsTextures.size()))
+        button->setTexture(graphicsTextures[static_cast<std::size_t>(level)]);
+}
+
+}  // namespace Baizora
