@@ -3,6 +3,10 @@
 #include "game/cue/PoolCue.h"
 #include "game/cue/PoolCue8Ball.h"
 #include "game/cue/PoolCue9Ball.h"
+#include "game/display/CameraFOY.h"
+#include "game/display/MyQualitySettings.h"
+#include "game/display/RotateDevice.h"
+#include "game/display/SetFramerate.h"
 #include "game/match/LevelLoader.h"
 #include "game/match/PlayerSpawner.h"
 #include "game/match/PoolGameScript8Ball.h"
@@ -44,6 +48,10 @@ ComponentRegistry gameComponents() {
     r.add<PlayerSpawner>("PlayerSpawner");
     r.add<PoolIcons>("PoolIcons");
     r.add<PoolIcons8Ball>("PoolIcons8Ball");
+    r.add<CameraFOY>("CameraFOY");
+    r.add<MyQualitySettings>("MyQualitySettings");
+    r.add<RotateDevice>("RotateDevice");
+    r.add<SetFramerate>("SetFramerate");
     return r;
 }
 

@@ -13,6 +13,7 @@
 #include "host/Adverts.h"
 #include "host/EngineAccess.h"
 #include "host/GameObject.h"
+#include "host/Graphics.h"
 #include "host/Gui.h"
 #include "host/Input.h"
 #include "host/Log.h"
@@ -81,6 +82,7 @@ public:
     virtual Physics& physics() = 0;
     virtual Input& input() = 0;
     virtual Screen& screen() = 0;
+    virtual Graphics& graphics() = 0;
     virtual Gui& gui() = 0;
     // The picture content/textures/<name>.png, loaded once; nullptr (and a log line) if it is missing.
     virtual TextureRef texture(std::string_view name) = 0;

@@ -74,7 +74,9 @@ TEST(MatchSetup, PlayerTemplatesGiveSeatsZeroAndOneForEveryCount) {
     const struct {
         int humans, computers;
         std::vector<std::string> seats;
-    } cases[] = {{2, 0, {"Player 1", "Player 2"}}, {1, 1, {"Player 1", "Computer"}}, {0, 2, {"Computer 2", "Computer"}}};
+    } cases[] = {{2, 0, {"Player 1", "Player 2"}},
+                 {1, 1, {"Player 1", "Computer"}},
+                 {0, 2, {"Computer 2", "Computer"}}};
     for (auto& c : cases)
         for (int scene : {1, 2}) {
             MatchScene s(scene, c.humans, c.computers);

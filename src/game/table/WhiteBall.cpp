@@ -81,9 +81,13 @@ void WhiteBall::onBallStop() {
     transform().setRotation(glm::quat(1, 0, 0, 0));
 }
 
-void WhiteBall::clear() { readyForTurn(false); }
+void WhiteBall::clear() {
+    readyForTurn(false);
+}
 
-void WhiteBall::reset() { readyForTurn(true); }
+void WhiteBall::reset() {
+    readyForTurn(true);
+}
 
 void WhiteBall::readyForTurn(bool backToSpot) {
     m_hitBall = false;
