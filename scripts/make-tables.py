@@ -109,9 +109,8 @@ def cue(variant):
     mask = (1 << LAYER_BALL) | (1 << LAYER_CUSHION)
     return {"name": "Cue", "components": [{"type": variant, "lineRenderer": "AimLine", "poolCueGO": "CueModel",
                                            "layerMask": mask, "ballScalarRadius": 1.0, "skin0": "PowerSlider"}],
-            "children": [{"name": "AimLine", "components": [{"type": "LineRenderer", "material": "aim",
-                                                              "startWidth": 0.14, "endWidth": 0.14}]},
-                         {"name": "CueModel", "children": [cue_look()]}]}
+            # The aim line hangs under the cue model too, so the whole guide hides while balls roll.
+            "children": [{"name": "CueModel", "children": [aim_line(), cue_look()]}]}
 
 
 def table_model():
@@ -123,6 +122,11 @@ def table_model():
 def ball_look(number):
     # Ball maps "ball0" (the cue ball) to "ball15" on a sphere of the balls' radius.
     return {"type": "MeshRenderer", "mesh": "sphere", "material": f"ball{number}"}
+
+
+def aim_line():
+    return {"name": "AimLine", "components": [{"type": "LineRenderer", "material": "aim",
+                                               "startWidth": 0.14, "endWidth": 0.14}]}
 
 
 def cue_look():

@@ -129,3 +129,23 @@ TEST(GameWindow, AFingerCarriesTheCueBallInHand) {
 
 }  // namespace
 }  // namespace Baizora::test
+
+namespace Baizora::test {
+namespace {
+
+TEST(GameWindow, TheStillTableIsDrawnOnceWhileBallsRoll) {
+    WindowRig rig(0);
+    ASSERT_TRUE(rig.ready());
+    rig.frames(2);
+    int redrawn = 0, balls = 0;
+    for (int i = 0; i < 240; ++i) {
+        rig.frames(1);
+        redrawn += rig.renderer->lastFrame().staticLayerRedrawn ? 1 : 0;
+        balls = std::max(balls, rig.renderer->lastFrame().shadowsDrawn);
+    }
+    EXPECT_EQ(redrawn, 0);
+    EXPECT_EQ(balls, 16);  // every ball was drawn, each with its shadow
+}
+
+}  // namespace
+}  // namespace Baizora::test
