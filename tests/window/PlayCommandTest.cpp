@@ -25,7 +25,9 @@ Outcome play(const TempDir& dir, const std::string& environment, const std::stri
 TEST(PlayCommand, AMatchInAWindowWritesItsLastFrameAndItsFrameStatistics) {
     TempDir dir;
     const std::string shot = (dir / "last.png").string();
-    const Outcome r = play(dir, "",
+    // Under the sanitizers, Mesa's driver state is reported as leaked from JIT code no suppression
+    // can name (as for the render tests); leak checks are off for this run only.
+    const Outcome r = play(dir, "ASAN_OPTIONS=detect_leaks=0",
                            "--scene 2 --seconds 2 --size 320x180 --quality 0 --seed 4 --frame-stats "
                            "--screenshot " +
                                shot);
