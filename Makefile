@@ -1,5 +1,5 @@
 # Thin driver over the CMake presets; see README.md.
-.PHONY: deps build play test sanitize fuzz package bench soak format clean icons textures sounds music
+.PHONY: deps build play test sanitize fuzz package bench bench-window soak format clean icons textures sounds music
 
 deps:
 	@scripts/install-deps
@@ -34,6 +34,11 @@ package: build
 
 bench: build
 	@build/bin/baizora-bench
+
+# The game in a window at 1280x720 at each quality level, with the rasteriser on LP_NUM_THREADS=2.
+BENCH_SECONDS ?= 20
+bench-window: build
+	@scripts/bench-window $(BENCH_SECONDS)
 
 # Many more whole games than the tests play, over every core; every one must finish with no ball
 # off the table. COUNT games of each kind.

@@ -167,7 +167,7 @@ def table():
                                               "zMax": HZ, "bedY": 0.0, "ballRadius": 0.5,
                                               "pocketReach": max(CORNER_SHELF + 2 * CORNER_OPENING_RADIUS,
                                                                  SIDE_SHELF + 2 * SIDE_OPENING_RADIUS)},
-                                             geometry],
+                                             geometry, table_model()],
             "children": children}
 
 
@@ -176,7 +176,8 @@ def ball(number, x, z):
     return {"name": f"Ball{number}", "layer": LAYER_BALL, "position": [round(x, 5), 0.5, round(z, 5)],
             "components": [{"type": "RigidBody", "mass": 1},
                            {"type": "SphereCollider", "radius": 0.5, "material": "ball"},
-                           {"type": "PoolBall", "ballType": kind, "minSpeed": 0.1, "slowTime": 0.5}]}
+                           {"type": "PoolBall", "ballType": kind, "minSpeed": 0.1, "slowTime": 0.5},
+                           ball_look(number)]}
 
 
 def rack(rows):
@@ -196,23 +197,73 @@ def cue_ball():
                            {"type": "WhiteBall", "minSpeed": 0.1, "slowTime": 0.5,
                             "layermask": (1 << LAYER_BALL) | (1 << LAYER_CUSHION)},
                            {"type": "Constraint", "constraintX": True, "constraintZ": True,
-                            "xAxis": [-HX + 0.5, HX - 0.5], "zAxis": [-HZ + 0.5, HZ - 0.5]}]}
+                            "xAxis": [-HX + 0.5, HX - 0.5], "zAxis": [-HZ + 0.5, HZ - 0.5]},
+                           ball_look(0)]}
 
 
 def camera():
-    # Straight down on the table, +x to the right of the screen.
-    return {"name": "MainCamera", "position": [0, 30, 0], "rotation": [90, 180, 0],
-            "components": [{"type": "Camera", "fieldOfView": 60, "isMain": True}]}
+    # A player's view from behind the head string, high enough to see the whole table; it stands
+    # still during a match, so the renderer draws the room and table once and keeps them.
+    eye, target = (-HX - 21.0, 31.0, 0.0), (-4.5, 0.0, 0.0)
+    pitch = math.degrees(math.atan2(eye[1] - target[1], target[0] - eye[0]))
+    return {"name": "MainCamera", "position": list(eye), "rotation": [round(pitch, 3), 90, 0],
+            "components": [{"type": "Camera", "fieldOfView": 42, "nearClip": 1.0, "farClip": 300.0, "isMain": True},
+                           {"type": "CameraFOY", "cameraFOY3by2": 48, "cameraFOY16by9": 42, "camera4by3": 52},
+                           {"type": "Bloom"}, {"type": "MyQualitySettings"}]}
 
 
 def cue(variant):
     # The cue hangs at the cue ball's centre while aiming; its model carries the deflection line.
     mask = (1 << LAYER_BALL) | (1 << LAYER_CUSHION)
     return {"name": "Cue", "components": [{"type": variant, "lineRenderer": "AimLine", "poolCueGO": "CueModel",
-                                           "layerMask": mask, "ballScalarRadius": 1.0, "power": FULL_POWER}],
-            "children": [{"name": "AimLine", "components": [{"type": "LineRenderer", "material": "aim",
-                                                              "startWidth": 0.08, "endWidth": 0.08}]},
-                         {"name": "CueModel"}]}
+                                           "layerMask": mask, "ballScalarRadius": 1.0, "power": FULL_POWER,
+                                           "skin0": "PowerSlider"}],
+            # The aim line hangs under the cue model too, so the whole guide hides while balls roll.
+            "children": [{"name": "CueModel", "children": [aim_line(), cue_look()]}]}
+
+
+def table_model():
+    # What the renderer builds the visible table from: the same numbers the colliders above use.
+    # pocket() puts an opening's centre shelf + radius behind the middle of its mouth; the renderer
+    # wants it measured from the corner of the nose lines (per axis) and from the long nose line.
+    corner_offset = (CORNER_SHELF + CORNER_OPENING_RADIUS) / math.sqrt(2) - CORNER_MOUTH / math.sqrt(2) / 2
+    return {"type": "TableModel", "halfLength": HX, "halfWidth": HZ,
+            "cornerMouth": CORNER_MOUTH, "sideMouth": SIDE_MOUTH,
+            "cornerFacingDeg": CORNER_FACING_ANGLE, "sideFacingDeg": SIDE_FACING_ANGLE,
+            "noseHeight": NOSE_HEIGHT, "cushionWidth": CUSHION_WIDTH, "railWidth": RAIL_WIDTH,
+            "cornerPocketRadius": CORNER_OPENING_RADIUS, "sidePocketRadius": SIDE_OPENING_RADIUS,
+            "cornerPocketOffset": round(corner_offset, 4), "sidePocketOffset": SIDE_SHELF + SIDE_OPENING_RADIUS}
+
+
+def ball_look(number):
+    # Ball maps "ball0" (the cue ball) to "ball15" on a sphere of the balls' radius.
+    return {"type": "MeshRenderer", "mesh": "sphere", "material": f"ball{number}"}
+
+
+def aim_line():
+    return {"name": "AimLine", "components": [{"type": "LineRenderer", "material": "aim",
+                                               "startWidth": 0.14, "endWidth": 0.14}]}
+
+
+def cue_look():
+    # The cue's tip sits a little behind the cue ball, its butt raised a few degrees as a player
+    # holds it; CueModel is pulled back along the aim with the power.
+    return {"name": "CueMesh", "position": [0, 0.05, -0.62], "rotation": [4, 0, 0],
+            "components": [{"type": "MeshRenderer", "mesh": "cue", "material": "cue", "castShadows": False}]}
+
+
+def lights():
+    # A lamp above the middle of the table and a faint fill from the player's side.
+    return [{"name": "KeyLight", "position": [0, 22, 0],
+             "components": [{"type": "Light", "lightType": "point", "color": [1.0, 0.96, 0.88, 1], "range": 36.6}]},
+            {"name": "FillLight", "rotation": [35, 60, 0],
+             "components": [{"type": "Light", "lightType": "directional", "color": [0.16, 0.17, 0.2, 1]}]}]
+
+
+def device():
+    # The display set-up every scene carries: landscape only, and the frame rate to aim at.
+    return [{"name": "RotateDevice", "components": [{"type": "RotateDevice"}]},
+            {"name": "SetFramerate", "components": [{"type": "SetFramerate", "framerate": 60}]}]
 
 
 def match(game):
@@ -228,7 +279,7 @@ def bare_table(name, rows):
 
 def setup(name):
     # The whole set-up of a game: its table, the cue of its rules, the match and the spawner.
-    return {"name": name, "children": [{"template": f"{name}Table"}, cue(f"PoolCue{name}"), *match(name)]}
+    return {"name": name, "children": [{"template": f"{name}Table"}, cue(f"PoolCue{name}"), *match(name), *lights()]}
 
 
 def icons(name, count):
@@ -274,9 +325,11 @@ if __name__ == "__main__":
         write(content / "templates" / f"{name}.json", setup(name))
         write(content / "scenes" / f"{scene}.json",
               {"objects": [{"template": name}, icons(name, 15 if name == "8Ball" else 9),
-                           {"template": "MatchAudio"},
-                           {"template": "MatchScreens"}]})
+                           {"template": "MatchAudio"}, {"template": "MatchScreens"}, *device()]})
     for index in (0, 1):
         write(content / "templates" / f"HumanPlayer{index + 1}.json", player(index))
         for game in ("8Ball", "9Ball"):
             write(content / "templates" / f"{game}AIPlayer{index}.json", computer(game, index))
+    write(content / "scenes" / "0.json",
+          {"objects": [{"name": "LevelLoader", "components": [{"type": "LevelLoader"}]},
+                       {"template": "MenuScreens"}, {"template": "Music"}, *device()]})

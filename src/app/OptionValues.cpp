@@ -14,6 +14,15 @@ std::optional<long long> wholeNumber(const std::string& text, long long min, lon
     return v;
 }
 
+std::optional<std::pair<int, int>> pixelSize(const std::string& text, int max) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    const auto w = wholeNumber(text.substr(0, x), 1, max);
+    const auto h = wholeNumber(text.substr(x + 1), 1, max);
+    if (!w || !h) return std::nullopt;
+    return std::pair<int, int>(static_cast<int>(*w), static_cast<int>(*h));
+}
+
 std::optional<double> positiveNumber(const std::string& text) {
     char* end = nullptr;
     const double v = std::strtod(text.c_str(), &end);

@@ -1,6 +1,7 @@
-// Baizora: starts the game. This build has no window yet, so it runs the menu scene, whose
-// computer-versus-computer demonstration game plays behind the menu, with no window, and prints
-// what the players would see on the title cards.
+// Baizora: starts the game in a window on the menu scene, whose demonstration game plays behind
+// the menu, or on a match scene. With --headless it plays with no window and prints what the
+// players would see on the title cards.
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -8,6 +9,8 @@
 #include <variant>
 
 #include "app/CommandLine.h"
+#include "app/FrameStats.h"
+#include "app/GameWindow.h"
 #include "app/OptionValues.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ContentLocation.h"
@@ -16,16 +19,18 @@
 
 namespace {
 
-// Prints the title cards and the result as the demonstration game raises them.
+using namespace Baizora;
+
+// Prints the title cards and the result as the game raises them.
 class CardPrinter {
 public:
-    explicit CardPrinter(const Baizora::Time& time) : m_time(time) {
-        Baizora::BaseGameManager::onShowTitleCard.subscribe<&CardPrinter::card>(this);
-        Baizora::BaseGameManager::onGameOver.subscribe<&CardPrinter::over>(this);
+    explicit CardPrinter(const Time& time) : m_time(time) {
+        BaseGameManager::onShowTitleCard.subscribe<&CardPrinter::card>(this);
+        BaseGameManager::onGameOver.subscribe<&CardPrinter::over>(this);
     }
     ~CardPrinter() {
-        Baizora::BaseGameManager::onShowTitleCard.unsubscribe<&CardPrinter::card>(this);
-        Baizora::BaseGameManager::onGameOver.unsubscribe<&CardPrinter::over>(this);
+        BaseGameManager::onShowTitleCard.unsubscribe<&CardPrinter::card>(this);
+        BaseGameManager::onGameOver.unsubscribe<&CardPrinter::over>(this);
     }
     CardPrinter(const CardPrinter&) = delete;
     CardPrinter& operator=(const CardPrinter&) = delete;
@@ -38,28 +43,148 @@ public:
     bool done = false;
 
 private:
-    const Baizora::Time& m_time;
+    const Time& m_time;
 };
+
+struct Options {
+    int scene = 0;
+    bool headless = false;
+    std::optional<double> seconds;
+    glm::ivec2 size{1280, 720};
+    std::optional<int> quality;
+    std::optional<std::uint64_t> seed;
+    std::string screenshot;
+    bool frameStats = false;
+};
+
+int reportContentError(const Engine& engine) {
+    std::fprintf(stderr, "%s\n", engine.contentError()->message().c_str());
+    return 1;
+}
+
+// A match scene started from the command line is a game against the computer, as the menu would
+// set it up, unless the menu has already stored a choice of players.
+void choosePlayers(Engine& engine, int scene) {
+    Settings& settings = engine.settings();
+    if (scene == 0 || settings.has("nomHumans") || settings.has("nomAI")) return;
+    settings.setInt("nomHumans", 1);
+    settings.setInt("nomAI", 1);
+}
+
+int playHeadless(Engine& engine, const Options& o, FrameStats& stats) {
+    CardPrinter cards(engine.time());
+    choosePlayers(engine, o.scene);
+    if (engine.loadSceneNow(o.scene)) return reportContentError(engine);
+    const double seconds = o.seconds.value_or(600.0);
+    while (!cards.done && engine.time().time() < seconds && !engine.contentError()) {
+        stats.frameStarted();
+        engine.frame(1.0f / 60.0f);
+    }
+    return engine.contentError() ? reportContentError(engine) : 0;
+}
+
+int playInWindow(Engine& engine, const GameWindow& window, const Options& o, FrameStats& stats) {
+    const glm::ivec2 drawable = window.window->window().drawableSize();
+    engine.screen().width = drawable.x;
+    engine.screen().height = drawable.y;
+    std::optional<render::Image> lastFrame;
+    if (!o.screenshot.empty())
+        window.window->setBeforePresent([&] {
+            if (o.seconds && engine.time().time() >= *o.seconds) lastFrame = window.renderer->readFrame();
+        });
+    choosePlayers(engine, o.scene);
+    if (engine.loadSceneNow(o.scene)) return reportContentError(engine);
+    using Clock = std::chrono::steady_clock;
+    auto previous = Clock::now();
+    while (!engine.closeRequested() && !engine.contentError() &&
+           !(o.seconds && engine.time().time() >= *o.seconds)) {
+        stats.frameStarted();
+        const auto now = Clock::now();
+        // A stall (a dragged window, a debugger) is one long frame, not a burst of catching up.
+        const float dt = std::min(std::chrono::duration<float>(now - previous).count(), 0.1f);
+        previous = now;
+        engine.frame(dt);
+    }
+    if (engine.contentError()) return reportContentError(engine);
+    if (!o.screenshot.empty()) {
+        if (!lastFrame) {
+            std::fprintf(stderr, "baizora: no frame to write to %s: the window closed before the last one\n",
+                         o.screenshot.c_str());
+            return 1;
+        }
+        if (auto error = render::writePng(*lastFrame, o.screenshot)) {
+            std::fprintf(stderr, "baizora: %s\n", error->c_str());
+            return 1;
+        }
+    }
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    using namespace Baizora;
-    double seconds = 600.0;
-    bool headless = false;
-    CommandLine options("baizora", "Starts the game.");
-    options.option("--seconds", "T", "stop after T seconds of game time (default 600)",
+    Options o;
+    CommandLine options("baizora", "Starts the game in a window.");
+    options.option("--scene", "N", "start on scene N: 0 the menu (default), 1 eight-ball, 2 nine-ball",
+                   [&](const std::string& value) -> std::optional<std::string> {
+                       if (auto v = wholeNumber(value, 0, 2)) {
+                           o.scene = static_cast<int>(*v);
+                           return std::nullopt;
+                       }
+                       return "--scene must be 0, 1 or 2";
+                   });
+    options.flag("--headless", "play with no window, printing the title cards", [&] { o.headless = true; });
+    options.option("--seconds", "T", "stop after T seconds of game time (headless: 600 unless given)",
                    [&](const std::string& value) -> std::optional<std::string> {
                        if (auto v = positiveNumber(value)) {
-                           seconds = *v;
+                           o.seconds = *v;
                            return std::nullopt;
                        }
                        return "--seconds must be a positive number";
                    });
-    options.flag("--headless", "play with no window, printing the title cards (this build has no window yet)",
-                 [&] { headless = true; });
+    options.option("--size", "WxH", "window size in screen points (default 1280x720)",
+                   [&](const std::string& value) -> std::optional<std::string> {
+                       if (auto v = pixelSize(value, 16384)) {
+                           o.size = {v->first, v->second};
+                           return std::nullopt;
+                       }
+                       return "--size must be WIDTHxHEIGHT, such as 1280x720";
+                   });
+    options.option("--quality", "Q",
+                   "graphics quality 0, 1 or 2 (default 2, or 1 when drawing without a GPU)",
+                   [&](const std::string& value) -> std::optional<std::string> {
+                       if (auto v = wholeNumber(value, 0, 2)) {
+                           o.quality = static_cast<int>(*v);
+                           return std::nullopt;
+                       }
+                       return "--quality must be 0, 1 or 2";
+                   });
+    options.option("--seed", "S",
+                   "seed of the game's randomness, for a game that repeats (default: a new one)",
+                   [&](const std::string& value) -> std::optional<std::string> {
+                       if (auto v = wholeNumber(value, 0, std::numeric_limits<long long>::max())) {
+                           o.seed = static_cast<std::uint64_t>(*v);
+                           return std::nullopt;
+                       }
+                       return "--seed must be a whole number from 0";
+                   });
+    options.option("--screenshot", "FILE.png", "write the last frame to FILE.png and exit (needs --seconds)",
+                   [&](const std::string& value) -> std::optional<std::string> {
+                       if (value.size() < 5 || value.substr(value.size() - 4) != ".png")
+                           return "--screenshot needs a file name ending in .png";
+                       o.screenshot = value;
+                       return std::nullopt;
+                   });
+    options.flag("--frame-stats",
+                 "at exit, print one JSON line of frame rate, frame times, processor and memory use",
+                 [&] { o.frameStats = true; });
     if (auto status = options.parse(argc, argv)) return *status;
+    if (!o.screenshot.empty() && (o.headless || !o.seconds)) {
+        std::fprintf(stderr, "baizora: --screenshot needs a window and --seconds\n");
+        return 2;
+    }
 
+    FrameStats stats;
     auto content = findContentDir(contentSearchForThisProgram());
     if (auto* err = std::get_if<std::string>(&content)) {
         std::fprintf(stderr, "baizora: %s\n", err->c_str());
@@ -68,21 +193,29 @@ int main(int argc, char** argv) {
     EngineConfig config;
     config.contentDir = std::get<std::filesystem::path>(content);
     config.logToStderr = false;
-    config.seed = std::random_device{}();  // every demonstration game racks and breaks differently
-    Engine engine(config, gameComponents());
-    if (!headless)
-        std::printf(
-            "baizora: this build has no window yet; the menu's demonstration game, played with no window:\n");
-    CardPrinter cards(engine.time());
-    if (auto err = engine.loadSceneNow(0)) {
-        std::fprintf(stderr, "%s\n", err->message().c_str());
-        return 1;
+    config.seed = o.seed.value_or(std::random_device{}());  // unless asked, every game racks differently
+    int status = 0;
+    if (o.headless) {
+        config.qualityLevel = o.quality.value_or(config.qualityLevel);
+        Engine engine(config, gameComponents());
+        status = playHeadless(engine, o, stats);
+    } else {
+        Engine* engine = nullptr;
+        auto opened = openGameWindow(
+            o.size, config.contentDir,
+            [&](std::string_view name) { return engine ? engine->texture(name) : nullptr; },
+            [](const std::string& problem) { std::fprintf(stderr, "baizora: %s\n", problem.c_str()); });
+        if (auto* error = std::get_if<std::string>(&opened)) {
+            std::fprintf(stderr, "%s\n", error->c_str());
+            return 1;
+        }
+        GameWindow& window = std::get<GameWindow>(opened);
+        config.qualityLevel = o.quality.value_or(window.softwareRasteriser ? 1 : 2);
+        Engine game(config, gameComponents(), std::move(window.backends));
+        engine = &game;
+        status = playInWindow(game, window, o, stats);
+        engine = nullptr;
     }
-    while (!cards.done && engine.time().time() < seconds && !engine.contentError())
-        engine.frame(1.0f / 60.0f);
-    if (auto& err = engine.contentError()) {
-        std::fprintf(stderr, "%s\n", err->message().c_str());
-        return 1;
-    }
-    return 0;
+    if (o.frameStats) std::printf("%s\n", stats.json().c_str());
+    return status;
 }

@@ -7,6 +7,10 @@
 #include "game/cue/PoolCue.h"
 #include "game/cue/PoolCue8Ball.h"
 #include "game/cue/PoolCue9Ball.h"
+#include "game/display/CameraFOY.h"
+#include "game/display/MyQualitySettings.h"
+#include "game/display/RotateDevice.h"
+#include "game/display/SetFramerate.h"
 #include "game/match/LevelLoader.h"
 #include "game/match/PlayerSpawner.h"
 #include "game/match/PoolGameScript8Ball.h"
@@ -72,6 +76,10 @@ ComponentRegistry gameComponents() {
     r.add<ResultsState>("ResultsState");
     r.add<TitleCard>("TitleCard");
     r.add<AudioTogglePicture>("AudioTogglePicture");
+    r.add<CameraFOY>("CameraFOY");
+    r.add<MyQualitySettings>("MyQualitySettings");
+    r.add<RotateDevice>("RotateDevice");
+    r.add<SetFramerate>("SetFramerate");
     return r;
 }
 

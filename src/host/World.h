@@ -13,11 +13,11 @@
 #include "host/Adverts.h"
 #include "host/EngineAccess.h"
 #include "host/GameObject.h"
+#include "host/Graphics.h"
 #include "host/Gui.h"
 #include "host/Input.h"
 #include "host/Log.h"
 #include "host/Physics.h"
-#include "host/Quality.h"
 #include "host/Random.h"
 #include "host/Ref.h"
 #include "host/Routine.h"
@@ -82,7 +82,7 @@ public:
     virtual Physics& physics() = 0;
     virtual Input& input() = 0;
     virtual Screen& screen() = 0;
-    virtual Quality& quality() = 0;
+    virtual Graphics& graphics() = 0;
     virtual Gui& gui() = 0;
     // The picture content/textures/<name>.png, loaded once; nullptr (and a log line) if it is missing.
     virtual TextureRef texture(std::string_view name) = 0;

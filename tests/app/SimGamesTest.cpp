@@ -105,11 +105,10 @@ namespace {
 TEST(Play, MenuSceneRunsItsDemonstrationGameToTheEnd) {
     TempDir dir;
     const std::string cmd = "BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() + " " + BAIZORA_GAME_BINARY +
-                            " --seconds 1800 >" + (dir / "out").string() + " 2>&1";
+                            " --headless --seconds 1800 >" + (dir / "out").string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     const std::string out = TempDir::read(dir / "out");
     EXPECT_EQ(WEXITSTATUS(status), 0) << out;
-    EXPECT_NE(out.find("no window"), std::string::npos);
     // A turn card follows every shot that does not end the game; a full-power break can end it at once
     // (the eight down), leaving only the opening line and the result.
     if (std::count(out.begin(), out.end(), '\n') > 2) {

@@ -133,7 +133,7 @@ TEST(ContentErrors, GameExitsWithCodeOneAndTheMessageNeverACrash) {
         dir.write("content/scenes/0.json", c.scene);
         const std::string cmd = "BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() +
                                 " BAIZORA_CONTENT_DIR=" + (dir / "content").string() + " " +
-                                BAIZORA_GAME_BINARY + " --seconds 1 >/dev/null 2>" +
+                                BAIZORA_GAME_BINARY + " --headless --seconds 1 >/dev/null 2>" +
                                 (dir / "err.txt").string();
         const int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.message;

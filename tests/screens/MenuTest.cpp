@@ -88,7 +88,7 @@ TEST(Menu, OptionsStepTheQualityLevelAndGoBack) {
     const char* pictures[] = {"GUI/GUI_quality_high", "GUI/GUI_quality_low", "GUI/GUI_quality_medium"};
     for (int i = 0; i < 3; ++i) {
         ASSERT_TRUE(r.press(kOptions + "GraphicsToggle"));
-        EXPECT_EQ(r.t->quality().qualityLevel(), (i + 2) % 3);
+        EXPECT_EQ(r.t->graphics().qualityLevel(), (i + 2) % 3);
         EXPECT_EQ(pictureOf(r, kOptions + "GraphicsToggle"), pictures[i]);
     }
     EXPECT_TRUE(r.t->log().contains("toggleQuality0 oldquality 2"));

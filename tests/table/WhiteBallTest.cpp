@@ -45,7 +45,15 @@ TEST(WhiteBall, SetTargetWithNoBallKeepsThePreviousTarget) {
     EXPECT_FLOAT_EQ(f.cue()->targetPos().x, 1.0f);
 }
 
-// Drags with the mouse through the real main camera of the table.
+// The placement drag moves the ball at its depth from the camera, so a pointer and the ball stay
+// together only under a camera looking straight down; the table's own camera is turned to do so.
+void lookStraightDown(TableFixture& f) {
+    Transform& camera = Camera::main(*f.t.engine)->transform();
+    camera.setPosition({0.0f, 30.0f, 0.0f});
+    camera.setRotation(Transform::fromEuler({90.0f, 180.0f, 0.0f}));
+}
+
+// Drags with the mouse through the main camera of the table.
 struct Drag {
     TableFixture& f;
     glm::vec2 screenOf(glm::vec3 p) const {
@@ -72,6 +80,7 @@ TEST(WhiteBall, BallInHandMovesToFreeSpotsAndRefusesOccupiedOnes) {
     f.step(1);
     WhiteBall* cue = f.cue();
     ASSERT_TRUE(cue->foul);  // ball in hand at the start of a match
+    lookStraightDown(f);
     Drag drag{f};
     drag.press(cue->transform().position());
     drag.moveTo({-15.0f, 0.5f, 4.0f});

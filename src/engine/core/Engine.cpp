@@ -8,6 +8,7 @@
 #include "engine/platform/SettingsFile.h"
 #include "host/Assert.h"
 #include "host/AudioSource.h"
+#include "host/Bloom.h"
 #include "host/BoxCollider.h"
 #include "host/CylinderCollider.h"
 #include "host/Camera.h"
@@ -17,6 +18,7 @@
 #include "host/ScreenText.h"
 #include "host/ScreenTexture.h"
 #include "host/SphereCollider.h"
+#include "host/TableModel.h"
 
 namespace Baizora {
 
@@ -41,6 +43,14 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
     m_registry.add<MeshRenderer>("MeshRenderer");
     m_registry.add<Light>("Light");
     m_registry.add<AudioSource>("AudioSource");
+    m_registry.add<Bloom>("Bloom");
+    m_registry.add<TableModel>("TableModel");
+    m_graphics.setQualityLevel(m_config.qualityLevel);
+    // With a renderer, a mesh or material it does not have is a content error when the file loads.
+    if (m_backends.renderer) {
+        m_assets.setKnownMeshes(m_backends.renderer->meshNames());
+        m_assets.setKnownMaterials(m_backends.renderer->materialNames());
+    }
     m_settings = std::make_unique<SettingsFile>(
         m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
     TimeAccess::setFixedDeltaTime(m_time, m_config.fixedDeltaTime);
@@ -125,7 +135,7 @@ void Engine::frame(float realSeconds) {
     if (m_backends.renderer) {
         m_backends.renderer->drawFrame(*this);
         m_backends.gui->draw();
-        m_backends.window->present();
+        m_backends.window->present(m_time.targetFrameRate());
     }
 
     // 10. End of frame.

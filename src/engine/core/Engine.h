@@ -33,6 +33,7 @@ struct EngineConfig {
     bool logToStderr = true;
     float fixedDeltaTime = 1.0f / 240.0f;
     int maxStepsPerFrame = 12;  // beyond this a slow frame slows the game instead of spiralling
+    int qualityLevel = 1;       // the graphics quality level the process starts at (a window picks by GPU)
 };
 
 class ContentLoader;
@@ -84,7 +85,7 @@ public:
     Physics& physics() override;
     Input& input() override { return m_input; }
     Screen& screen() override { return m_screen; }
-    Quality& quality() override { return m_quality; }
+    Graphics& graphics() override { return m_graphics; }
     Gui& gui() override { return *m_backends.gui; }
     // The headless GUI's script; only for an engine made with it.
     ScriptedGui& scriptedGui();
@@ -127,7 +128,7 @@ private:
     Input m_input;
     InputFeeder m_feed{m_input};
     Screen m_screen;
-    Quality m_quality;
+    Graphics m_graphics;
     Backends m_backends;
     std::unique_ptr<PhysicsWorld> m_physics;
     std::unique_ptr<PointerRouter> m_pointer;

@@ -9,6 +9,10 @@ void InputFeeder::moveMouse(glm::vec2 position) {
     m_in.m_mouse = position;
 }
 
+void InputFeeder::placeMouse(glm::vec2 position) {
+    m_in.m_mouse = position;
+}
+
 void InputFeeder::pressMouse(int button) {
     if (!Input::valid(button)) return;
     const auto b = static_cast<std::size_t>(button);

@@ -14,6 +14,8 @@ public:
     explicit EngineAccess(Input& input) : m_in(input) {}
 
     void moveMouse(glm::vec2 position);
+    // Puts the pointer at `position` with no movement: a finger landing is no swipe.
+    void placeMouse(glm::vec2 position);
     void pressMouse(int button);
     void releaseMouse(int button);
     // Starts, moves or lifts a finger; phases follow (BEGAN, MOVED/STATIONARY, ENDED).

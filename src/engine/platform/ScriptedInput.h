@@ -8,7 +8,7 @@ namespace Baizora {
 class ScriptedInput final : public Window {
 public:
     bool pumpEvents(InputFeeder&, Screen&) override { return !m_closeRequested; }
-    void present() override {}
+    void present(int) override {}
     // The headless counterpart of the player closing the window.
     void requestClose() { m_closeRequested = true; }
 

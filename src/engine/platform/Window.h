@@ -12,8 +12,8 @@ public:
     virtual ~Window() = default;
     // Feeds the events that arrived since the last frame; false once the player has closed the window.
     virtual bool pumpEvents(InputFeeder& feed, Screen& screen) = 0;
-    // Shows what the frame drew.
-    virtual void present() = 0;
+    // Shows what the frame drew, pacing frames to `targetFrameRate` per second (0 or less: no pacing).
+    virtual void present(int targetFrameRate) = 0;
 };
 
 }  // namespace Baizora

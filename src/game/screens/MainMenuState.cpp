@@ -82,7 +82,7 @@ void MainMenuState::updateEnemy() {
 }
 
 void MainMenuState::toggleQuality() {
-    Quality& quality = world().quality();
+    Graphics& quality = world().graphics();
     const int old = quality.qualityLevel();
     if (old >= 0 && old <= 2) quality.setQualityLevel((old + 1) % 3);
     world().log().debug("toggleQuality" + std::to_string(quality.qualityLevel()) + " oldquality " +
@@ -92,7 +92,7 @@ void MainMenuState::toggleQuality() {
 
 // A level without a picture leaves the button as it is.
 void MainMenuState::updateGraphicsQuality() {
-    const int level = world().quality().qualityLevel();
+    const int level = world().graphics().qualityLevel();
     TouchButton2* button = graphicsQuality.get();
     if (button && level >= 0 && level < static_cast<int>(graphicsTextures.size()))
         button->setTexture(graphicsTextures[static_cast<std::size_t>(level)]);

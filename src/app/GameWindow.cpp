@@ -1,0 +1,45 @@
+#include "app/GameWindow.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/audio/MixerAudioDevice.h"
+
+namespace Baizora {
+
+std::variant<GameWindow, std::string> openGameWindow(glm::ivec2 size, const std::filesystem::path& contentDir,
+                                                     ImGuiBackend::TextureSource textures,
+                                                     ImGuiBackend::Report report) {
+    WindowSettings settings;
+    settings.size = size;
+    auto opened = SdlWindow::open(settings);
+    if (auto* error = std::get_if<WindowError>(&opened)) return error->message();
+    auto sdl = std::move(std::get<std::unique_ptr<SdlWindow>>(opened));
+    const std::string gpu = sdl->rendererName();
+
+    render::RendererOptions options;
+    options.textureDir = contentDir / "textures";
+    options.report = report;
+    std::string reason;
+    auto renderer = WorldRenderer::create(options, reason);
+    if (!renderer) return WindowError{reason}.message();
+
+    GameWindow out;
+    out.softwareRasteriser = gpu.find("llvmpipe") != std::string::npos ||
+                             gpu.find("softpipe") != std::string::npos ||
+                             gpu.find("SwiftShader") != std::string::npos;
+    auto window = std::make_unique<SdlWindowBackend>(std::move(sdl));
+    auto gui = std::make_unique<ImGuiBackend>(options.fontFile, std::move(textures), std::move(report));
+    out.window = window.get();
+    out.renderer = renderer.get();
+    out.gui = gui.get();
+    out.backends.window = std::move(window);
+    out.backends.renderer = std::move(renderer);
+    out.backends.gui = std::move(gui);
+    out.backends.audio = makeMixerAudioDevice(
+        [](const std::string& line) { std::fprintf(stderr, "baizora: %s\n", line.c_str()); });
+    return out;
+}
+
+}  // namespace Baizora

@@ -1,0 +1,208 @@
+#include "engine/render/WorldRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "host/Bloom.h"
+#include "host/Camera.h"
+#include "host/GameObject.h"
+#include "host/Light.h"
+#include "host/LineRenderer.h"
+#include "host/MeshRenderer.h"
+#include "host/ScreenText.h"
+#include "host/ScreenTexture.h"
+#include "host/TableModel.h"
+#include "host/World.h"
+
+namespace Baizora {
+namespace {
+
+render::TableGeometry geometryOf(const TableModel& m) {
+    render::TableGeometry g;
+    g.halfLength = m.halfLength;
+    g.halfWidth = m.halfWidth;
+    g.cornerMouth = m.cornerMouth;
+    g.sideMouth = m.sideMouth;
+    g.cornerFacingDeg = m.cornerFacingDeg;
+    g.sideFacingDeg = m.sideFacingDeg;
+    g.noseHeight = m.noseHeight;
+    g.cushionWidth = m.cushionWidth;
+    g.railWidth = m.railWidth;
+    g.railHeight = m.railHeight;
+    g.cornerPocketRadius = m.cornerPocketRadius;
+    g.sidePocketRadius = m.sidePocketRadius;
+    g.cornerPocketOffset = m.cornerPocketOffset;
+    g.sidePocketOffset = m.sidePocketOffset;
+    g.bedHeight = m.bedHeight;
+    return g;
+}
+
+bool sameShape(const render::TableGeometry& a, const render::TableGeometry& b) {
+    return a.halfLength == b.halfLength && a.halfWidth == b.halfWidth && a.cornerMouth == b.cornerMouth &&
+           a.sideMouth == b.sideMouth && a.cornerFacingDeg == b.cornerFacingDeg &&
+           a.sideFacingDeg == b.sideFacingDeg && a.noseHeight == b.noseHeight &&
+           a.cushionWidth == b.cushionWidth && a.railWidth == b.railWidth && a.railHeight == b.railHeight &&
+           a.cornerPocketRadius == b.cornerPocketRadius && a.sidePocketRadius == b.sidePocketRadius &&
+           a.cornerPocketOffset == b.cornerPocketOffset && a.sidePocketOffset == b.sidePocketOffset &&
+           a.bedHeight == b.bedHeight;
+}
+
+glm::mat4 modelMatrix(const Transform& t) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()),
+                      t.lossyScale());
+}
+
+render::TextAlign alignOf(ScreenText::Alignment a) {
+    switch (a) {
+        case ScreenText::Alignment::CENTRE:
+            return render::TextAlign::Centre;
+        case ScreenText::Alignment::RIGHT:
+            return render::TextAlign::Right;
+        case ScreenText::Alignment::LEFT:
+            break;
+    }
+    return render::TextAlign::Left;
+}
+
+}  // namespace
+
+std::unique_ptr<WorldRenderer> WorldRenderer::create(render::RendererOptions options, std::string& error) {
+    auto gl = render::GlRenderer::create(std::move(options), error);
+    if (!gl) return nullptr;
+    return std::unique_ptr<WorldRenderer>(new WorldRenderer(std::move(gl)));
+}
+
+WorldRenderer::WorldRenderer(std::unique_ptr<render::GlRenderer> gl) : m_gl(std::move(gl)) {
+    const render::TableGeometry standard;
+    m_stages.emplace_back(standard, std::make_unique<render::TableStage>(*m_gl, standard));
+    const render::TableStage& stage = *m_stages.front().second;
+    const render::MeshInstance cue = stage.cue(glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
+    m_meshes["sphere"] = stage.ball(0, glm::vec3(0.0f), glm::quat(1, 0, 0, 0)).mesh;
+    m_meshes["cue"] = cue.mesh;
+    m_materials["cue"] = cue.material;
+    m_defaultMaterial = m_gl->addMaterial(render::Material{});
+    for (int n = 0; n < 16; ++n)
+        m_materials["ball" + std::to_string(n)] =
+            stage.ball(n, glm::vec3(0.0f), glm::quat(1, 0, 0, 0)).material;
+}
+
+Renderer::NameSet WorldRenderer::meshNames() const {
+    NameSet names;
+    for (const auto& [name, id] : m_meshes) names.insert(name);
+    return names;
+}
+
+Renderer::NameSet WorldRenderer::materialNames() const {
+    NameSet names;
+    for (const auto& [name, id] : m_materials) names.insert(name);
+    return names;
+}
+
+const render::TableStage& WorldRenderer::stageFor(const TableModel& model) {
+    const render::TableGeometry wanted = geometryOf(model);
+    for (const auto& [geometry, stage] : m_stages)
+        if (sameShape(geometry, wanted)) return *stage;
+    m_stages.emplace_back(wanted, std::make_unique<render::TableStage>(*m_gl, wanted));
+    return *m_stages.back().second;
+}
+
+void WorldRenderer::drawFrame(World& world) {
+    m_scene.meshes.clear();
+    m_scene.lines.clear();
+    m_scene.quads.clear();
+    m_scene.texts.clear();
+    gatherCamera(world);
+    gatherLights(world);
+    gatherMeshes(world);
+    gatherOverlay(world);
+    m_gl->draw(m_scene);
+}
+
+void WorldRenderer::gatherCamera(World& world) {
+    const Screen& screen = world.screen();
+    m_scene.camera.viewportSize = {screen.width, screen.height};
+    render::RenderSettings settings = render::RenderSettings::forQuality(world.graphics().qualityLevel());
+    settings.fog = world.graphics().fog;
+    settings.bloom = false;
+    if (Ref<Camera> camera = Camera::main(world)) {
+        m_scene.camera.view = camera->viewMatrix();
+        m_scene.camera.projection = camera->projectionMatrix(screen.aspect());
+        m_scene.camera.position = camera->transform().position();
+        // The bloom image effect belongs to the camera that draws.
+        for (const Ref<Bloom>& bloom : camera->gameObject().getComponents<Bloom>())
+            settings.bloom = settings.bloom || bloom->enabled();
+    }
+    m_scene.settings = settings;
+}
+
+void WorldRenderer::gatherLights(World& world) {
+    // The first point or spot light is the lamp over the table, the first directional one the fill.
+    const TableModel* table = nullptr;
+    for (const Ref<TableModel>& t : world.findAll<TableModel>())
+        if (t->enabled()) {
+            table = t.get();
+            break;
+        }
+    m_scene.lights = render::TableStage::lights(table ? geometryOf(*table) : render::TableGeometry{});
+    bool key = false, fill = false;
+    for (const Ref<Light>& light : world.findAll<Light>()) {
+        if (!light->enabled()) continue;
+        const glm::vec3 colour = glm::vec3(light->color) * light->intensity;
+        if (light->type == Light::Type::DIRECTIONAL) {
+            if (fill) continue;
+            fill = true;
+            m_scene.lights.fillDirection = light->transform().forward();
+            m_scene.lights.fillColour = colour;
+        } else {
+            if (key) continue;
+            key = true;
+            m_scene.lights.keyPosition = light->transform().position();
+            m_scene.lights.keyColour = colour;
+            m_scene.lights.keyPoolRadius = light->range;
+        }
+    }
+}
+
+void WorldRenderer::gatherMeshes(World& world) {
+    for (const Ref<TableModel>& table : world.findAll<TableModel>())
+        if (table->enabled()) stageFor(*table).addTable(m_scene);
+    const render::MeshId sphere = m_meshes.at("sphere");
+    for (const Ref<MeshRenderer>& renderer : world.findAll<MeshRenderer>()) {
+        if (!renderer->enabled()) continue;
+        const auto mesh = m_meshes.find(renderer->mesh.name);
+        if (mesh == m_meshes.end()) continue;
+        const auto material = m_materials.find(renderer->material.name);
+        render::MeshInstance instance;
+        instance.mesh = mesh->second;
+        instance.material = material == m_materials.end() ? m_defaultMaterial : material->second;
+        instance.model = modelMatrix(renderer->transform());
+        // The renderer shades soft shadows of spheres only.
+        instance.castsShadow = renderer->castShadows && mesh->second == sphere;
+        instance.isStatic = renderer->isStatic;
+        m_scene.meshes.push_back(instance);
+    }
+}
+
+void WorldRenderer::gatherOverlay(World& world) {
+    for (const Ref<LineRenderer>& line : world.findAll<LineRenderer>()) {
+        if (!line->enabled() || line->positionCount() < 2) continue;
+        render::LineStrip strip;
+        strip.points.reserve(static_cast<std::size_t>(line->positionCount()));
+        for (int i = 0; i < line->positionCount(); ++i) strip.points.push_back(line->position(i));
+        strip.startWidth = line->startWidth;
+        strip.endWidth = line->endWidth;
+        strip.startColour = line->startColor;
+        strip.endColour = line->endColor;
+        m_scene.lines.push_back(std::move(strip));
+    }
+    for (const Ref<ScreenTexture>& picture : world.findAll<ScreenTexture>()) {
+        if (!picture->enabled() || !picture->texture) continue;
+        m_scene.quads.push_back({picture->texture->name, picture->color, picture->pixelInset});
+    }
+    for (const Ref<ScreenText>& text : world.findAll<ScreenText>()) {
+        if (!text->enabled() || text->text.empty()) continue;
+        m_scene.texts.push_back(
+            {text->text, text->position, text->pixelHeight, text->color, alignOf(text->alignment)});
+    }
+}
+
+}  // namespace Baizora

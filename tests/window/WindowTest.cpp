@@ -1,0 +1,153 @@
+// The whole game in an offscreen window: what the player sees, read back from the frame, and what a
+// finger on the screen does, pushed through SDL.
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "game/cue/PoolCue.h"
+#include "game/hub/BaseGameManager.h"
+#include "support/HubJournal.h"
+#include "window/WindowRig.h"
+
+namespace Baizora::test {
+namespace {
+
+glm::u8vec4 at(const render::Image& image, glm::vec2 p) {
+    return image.pixel(static_cast<int>(p.x), static_cast<int>(p.y));
+}
+
+// The greenest pixel within two of `p`: a thin line may fall between two rows of pixels.
+glm::u8vec4 greenestNear(const render::Image& image, glm::vec2 p) {
+    glm::u8vec4 best = at(image, p);
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const glm::u8vec4 c = at(image, p + glm::vec2(dx, dy));
+            if (c.g - std::max(c.r, c.b) > best.g - std::max(best.r, best.b)) best = c;
+        }
+    return best;
+}
+
+TEST(GameWindow, BallsClothAndGuideShowTheirColoursThroughTheMainCamera) {
+    WindowRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.untilPersonAims());
+    // Aim straight down the table at the rack: the 1 is a legal first target.
+    WhiteBall* cue = rig.cueBall();
+    cue->transform().setRotation(Transform::fromEuler({0.0f, 90.0f, 0.0f}));
+    rig.engine->findFirst<PoolCue>()->requestRotateRPC();
+    rig.frames(2);
+    const render::Image image = rig.frame();
+    EXPECT_TRUE(rig.problems.empty()) << rig.problems.front();
+
+    // The cue ball's centre is near white.
+    const glm::u8vec4 white = at(image, rig.screenOf(cue->transform().position()));
+    EXPECT_GT(std::min({white.r, white.g, white.b}), 140);
+    EXPECT_LT(std::max({white.r, white.g, white.b}) - std::min({white.r, white.g, white.b}), 40);
+    // The 1 (yellow) just above its centre, where no number disc is: red and green well above blue.
+    Ref<GameObject> one = rig.engine->find("Ball1");
+    ASSERT_TRUE(one);
+    const glm::u8vec4 yellow = at(image, rig.screenOf(one->transform().position() + glm::vec3(0, 0.3f, 0)));
+    EXPECT_GT(yellow.r, yellow.b + 60);
+    EXPECT_GT(yellow.g, yellow.b + 40);
+    // Halfway along the aim line: the guide's green of a legal target.
+    const glm::vec3 mid = (cue->transform().position() + one->transform().position()) * 0.5f;
+    const glm::u8vec4 guide = greenestNear(image, rig.screenOf(mid));
+    EXPECT_GT(guide.g, 200);
+    EXPECT_LT(guide.r, 90);
+    EXPECT_LT(guide.b, 90);
+    // Open cloth between the side pocket and the rack: green, and darker than the lit guide.
+    const glm::u8vec4 cloth = at(image, rig.screenOf({4.0f, 0.0f, 6.0f}));
+    EXPECT_GT(cloth.g, cloth.r + 20);
+    EXPECT_GT(cloth.g, 40);
+    EXPECT_LT(cloth.g, guide.g);
+}
+
+TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
+    WindowRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.untilPersonAims());
+    const glm::quat before = rig.cueBall()->transform().rotation();
+    // Well away from the cue ball and above the bottom strip of the screen.
+    glm::vec2 p{150.0f, 250.0f};
+    rig.finger(SDL_FINGERDOWN, p);
+    rig.frames(1);
+    for (int i = 0; i < 10; ++i) {
+        p.x += 12.0f;
+        rig.finger(SDL_FINGERMOTION, p);
+        rig.frames(1);
+    }
+    rig.finger(SDL_FINGERUP, p);
+    rig.frames(1);
+    const glm::quat after = rig.cueBall()->transform().rotation();
+    // 120 px at 0.1 axis units a pixel and 5 degrees per unit per second, over 1/60 s frames: 1 degree.
+    const float turned = glm::degrees(glm::angle(glm::inverse(before) * after));
+    EXPECT_NEAR(turned, 1.0f, 0.2f);
+}
+
+TEST(GameWindow, AFingerOnTheFireButtonFiresOnce) {
+    WindowRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.untilPersonAims());
+    HubJournal hub;
+    // The fire button: 64 px square, 200 px from the right and 70 px from the top... of the bottom.
+    const glm::vec2 button{static_cast<float>(rig.engine->screen().width) - 168.0f, 38.0f};
+    rig.finger(SDL_FINGERDOWN, button);
+    rig.frames(2);
+    rig.finger(SDL_FINGERUP, button);
+    rig.frames(30);
+    EXPECT_EQ(hub.count("fireBall"), 1);
+    EXPECT_TRUE(rig.cueBall()->isRolling());
+}
+
+TEST(GameWindow, AFingerCarriesTheCueBallInHand) {
+    WindowRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.untilPersonAims());
+    WhiteBall* cue = rig.cueBall();
+    ASSERT_TRUE(cue->foul);  // ball in hand at the start of a match
+    const glm::vec3 target{-16.0f, 0.5f, 5.0f};
+    const glm::vec3 start = cue->transform().position();
+    glm::vec2 p = rig.screenOf(start);
+    const glm::vec2 end = rig.screenOf(target);
+    rig.finger(SDL_FINGERDOWN, p);
+    rig.frames(1);
+    for (int i = 1; i <= 8; ++i) {
+        rig.finger(SDL_FINGERMOTION, p + (end - p) * (static_cast<float>(i) / 8.0f));
+        rig.frames(1);
+    }
+    rig.finger(SDL_FINGERUP, end);
+    rig.frames(1);
+    // The ball is carried at its depth from the camera, then kept on the cloth: it lands where the
+    // camera puts the finger at that depth.
+    const Ref<Camera> camera = Camera::main(*rig.engine);
+    const glm::vec3 expected =
+        camera->screenToWorldPoint({end.x, end.y, camera->worldToScreenPoint(start).z});
+    EXPECT_NEAR(cue->transform().position().x, expected.x, 0.1f);
+    EXPECT_NEAR(cue->transform().position().z, expected.z, 0.1f);
+    EXPECT_GT(glm::distance(cue->transform().position(), start), 3.0f);
+}
+
+}  // namespace
+}  // namespace Baizora::test
+
+namespace Baizora::test {
+namespace {
+
+TEST(GameWindow, TheStillTableIsDrawnOnceWhileBallsRoll) {
+    WindowRig rig(0);
+    ASSERT_TRUE(rig.ready());
+    rig.frames(2);
+    int redrawn = 0, balls = 0;
+    for (int i = 0; i < 240; ++i) {
+        rig.frames(1);
+        redrawn += rig.renderer->lastFrame().staticLayerRedrawn ? 1 : 0;
+        balls = std::max(balls, rig.renderer->lastFrame().shadowsDrawn);
+    }
+    EXPECT_EQ(redrawn, 0);
+    // The menu's demonstration is nine-ball until a game type is chosen: every one of its nine balls
+    // and the cue ball was drawn, each with its shadow.
+    EXPECT_EQ(balls, 10);
+}
+
+}  // namespace
+}  // namespace Baizora::test
