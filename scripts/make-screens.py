@@ -85,8 +85,8 @@ def menu():
 
 
 # The pause panel slides by its root's x: paused at 1.4 and running at 0.5 (the panel's defaults),
-# so its contents sit 0.9 to the left of the root: centred while paused, off the left edge otherwise.
-PAUSE_X, RUNNING_X, PANEL_OFFSET = 1.4, 0.5, -0.9
+# so its contents sit 1.4 to the left of the root: centred while paused, wholly off the left edge otherwise.
+PAUSE_X, RUNNING_X, PANEL_OFFSET = 1.4, 0.5, -1.4
 
 
 def round_button(name, x, y, picture, caption, *more):
