@@ -26,6 +26,7 @@ public:
     explicit WindowRig(int scene = 1, glm::ivec2 size = {640, 360}, int quality = 1) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("LP_NUM_THREADS", "2", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
         auto opened = openGameWindow(
             size, BAIZORA_DEFAULT_CONTENT_DIR,
             [this](std::string_view name) { return engine ? engine->texture(name) : nullptr; },
@@ -80,6 +81,39 @@ public:
         e.tfinger.y = 1.0f - pixels.y / static_cast<float>(engine->screen().height);
         e.tfinger.pressure = 1.0f;
         SDL_PushEvent(&e);
+    }
+
+    // A left click at a pixel position (origin bottom-left), pressed and released a frame apart, as
+    // SDL reports the mouse: window points with the origin top-left.
+    void click(glm::vec2 pixels) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(SDL_GL_GetCurrentWindow(), &w, &h);
+        const glm::vec2 points = pixels * glm::vec2(static_cast<float>(w), static_cast<float>(h)) /
+                                 glm::vec2(static_cast<float>(engine->screen().width),
+                                           static_cast<float>(engine->screen().height));
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.button.button = SDL_BUTTON_LEFT;
+            e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.button.clicks = 1;
+            e.button.x = static_cast<Sint32>(points.x);
+            e.button.y = static_cast<Sint32>(static_cast<float>(h) - points.y);
+            SDL_PushEvent(&e);
+            frames(1);
+        }
+    }
+    // A key struck and let go a frame apart.
+    void key(SDL_Keycode code) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = code;
+            e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+            SDL_PushEvent(&e);
+            frames(1);
+        }
     }
 
     std::vector<std::string> problems;
