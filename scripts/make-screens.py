@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the screens: the menu's three panels (content/templates/MenuScreens.json) and the match's
-pause button, pause panel, results panel and title card (content/templates/MatchScreens.json).
+pause button, spin control, pause panel, results panel and title card (content/templates/MatchScreens.json).
 
 Positions and scales are fractions of the screen (0 at the left or bottom edge, 1 at the right or
 top), so every screen follows the window's size; a picture keeps its own shape inside its scaled
@@ -118,12 +118,18 @@ def match():
                          text("TitleText", 0.5, 0.78, 0.055)]}
     # Top left, clear of the ball icons and of the fire button at the top right.
     pause = button("Pause", 0.04, 0.9, square(0.07), "GUI/GUI_pause", {"type": "KeyShortcut", "key": "escape"})
+    # Bottom right, just left of the fire button (64 px square, 200 px from the right and 70 px from
+    # the bottom at 1280x720): the thumb that fires also chooses the spin. The control places its marker.
+    spin = placed("Spin", 0.79, 0.075, square(0.075),
+                  [{"type": "ScreenTexture", "texture": "GUI/GUI_spin_ball"},
+                   {"type": "SpinControl", "dot": "MatchScreens/Spin/Dot"}])
+    spin["children"] = [{"name": "Dot", "components": [{"type": "ScreenTexture", "texture": "GUI/GUI_spin_dot"}]}]
     return {"name": "MatchScreens",
             "components": [{"type": "PausePanel", "pausePanel": "PauseSlide", "pauseXPos": PAUSE_X,
                             "unapuseXPos": RUNNING_X},
                            {"type": "ResultsState", "gameoverPanel": "GameOverPanel",
                             "winnerLabel": "MatchScreens/GameOverPanel/WinnerText", "pauseButton": "MatchScreens/Pause"}],
-            "children": [pause, pause_slide, results, card]}
+            "children": [pause, spin, pause_slide, results, card]}
 
 
 def write(path, doc):

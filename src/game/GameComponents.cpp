@@ -29,6 +29,7 @@
 #include "game/screens/PoolIcons8Ball.h"
 #include "game/screens/ResultsState.h"
 #include "game/screens/ScreenPlacement.h"
+#include "game/screens/SpinControl.h"
 #include "game/screens/TitleCard.h"
 #include "game/screens/TouchButton2.h"
 #include "game/table/Constraint.h"
@@ -75,6 +76,7 @@ ComponentRegistry gameComponents() {
     r.add<PausePanel>("PausePanel");
     r.add<ResultsState>("ResultsState");
     r.add<TitleCard>("TitleCard");
+    r.add<SpinControl>("SpinControl");
     r.add<AudioTogglePicture>("AudioTogglePicture");
     r.add<CameraFOY>("CameraFOY");
     r.add<MyQualitySettings>("MyQualitySettings");

@@ -159,6 +159,7 @@ void PoolCue::fireBallRPC() {
         world().log().debug("FIRE BALL" + ball->gameObject().name());
         ball->_fireBall(ball->transform().forward() * m_powerScalar * power, m_tipOffset);
     }
+    m_tipOffset = glm::vec2(0.0f);  // spin is chosen afresh for every shot
     m_state = ROLL;
     if (GameObject* model = poolCueGO.get()) model->setActive(false);
     transform().setParent(nullptr, true);

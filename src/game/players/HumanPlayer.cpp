@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "game/hub/BaseGameManager.h"
+#include "game/screens/SpinControl.h"
 #include "host/Camera.h"
 #include "host/Fields.h"
 #include "host/World.h"
@@ -70,6 +71,8 @@ void HumanPlayer::rotateBall() {
         const Ray ray = cam->screenPointToRay(pointer);
         blocked = world().physics().raycast(ray.origin, ray.direction, 1000.0f, layermask).has_value();
     }
+    // A point chosen on the spin control is not an aiming stroke.
+    if (auto spin = world().findFirst<SpinControl>()) blocked = blocked || spin->holdsPointer(pointer);
     if (!(pointer.y > 60.0f) || blocked || !active) return;
     if (WhiteBall* ball = m_ball.get())
         ball->transform().rotate({0.0f, axis * rotationSpeed * world().time().deltaTime(), 0.0f});
