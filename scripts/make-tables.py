@@ -38,6 +38,9 @@ NOSE_HEIGHT = 0.635                     # 36.3 mm: the cushion touches the ball 
 CUSHION_WIDTH = 0.889                   # 50.8 mm of rubber and cloth from the nose back to the rail
 RAIL_WIDTH = 2.22                       # 127 mm of wooden rail behind the cushion
 CUSHION_FACE_SLOPE = 30.0               # degrees the cushion's face leans back below the nose: only the nose touches
+CUSHION_SLAB = 0.8                      # 45.7 mm behind the leaning face; no thinner, or Bullet rounds the nose less
+RAIL_HEIGHT = 1.05                      # 60.0 mm: the rail's flat top, just above the top edge of the cushion slab
+RAIL_SETBACK = 0.15                     # 8.6 mm from the nose line back to the rail's front
 CORNER_SHELF, SIDE_SHELF = 0.5, 0.1     # slate from the mouth line to the opening's edge: 28.6 and 5.7 mm
 CORNER_OPENING_RADIUS = 1.0             # the openings cut in the slate: 114 and 126 mm across
 SIDE_OPENING_RADIUS = 1.1
@@ -69,18 +72,31 @@ def box(name, centre, size, material, layer, trigger=False, extra=(), rotation=N
 def cushion(name, a, b, into):
     """A cushion (or facing) whose nose runs from a to b (points on the bed plane, (x, z)); `into` is
     the unit vector from the nose into the rail. Its face leans back below the nose, so a ball meets
-    only the nose, NOSE_HEIGHT above the bed, whatever its height on the cloth."""
+    only the nose, NOSE_HEIGHT above the bed, whatever its height on the cloth. Returns the cushion and
+    the rail behind it."""
     length = math.dist(a, b)
     height = NOSE_HEIGHT + 0.5
     slope = math.radians(CUSHION_FACE_SLOPE)
     yaw = math.degrees(math.atan2(into[0], into[1]))
-    # Box centre from the nose edge: half the box's width into the rail, half its height down, both
-    # turned by the slope of the face.
-    across = BACK / 2 * math.cos(slope) + height / 2 * math.sin(slope)
-    up = BACK / 2 * math.sin(slope) - height / 2 * math.cos(slope)
+    # The leaning face makes the cushion a tilted slab whose top climbs into the rail: a ramp that would
+    # throw a hopping ball high over the frame. The rail sits on the slab just behind the nose, so only
+    # a narrow strip of that top shows and a ball in the air meets an upright front and a flat top.
+    across = CUSHION_SLAB / 2 * math.cos(slope) + height / 2 * math.sin(slope)
+    up = CUSHION_SLAB / 2 * math.sin(slope) - height / 2 * math.cos(slope)
     mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
     centre = (mid[0] + into[0] * across, NOSE_HEIGHT + up, mid[1] + into[1] * across)
-    return box(name, centre, (length, height, BACK), "cushion", LAYER_CUSHION, rotation=(-CUSHION_FACE_SLOPE, yaw, 0))
+    nose = box(name, centre, (length, height, CUSHION_SLAB), "cushion", LAYER_CUSHION,
+               rotation=(-CUSHION_FACE_SLOPE, yaw, 0))
+    # The rail's front stands far enough behind the nose that a ball on the cloth pressed into the
+    # cushion as deep as it ever goes still meets only the nose; below the cloth it fills in behind the
+    # slab as the old solid cushion did, so the pocket jaws keep their shape.
+    bottom = -1.0
+    depth = BACK - RAIL_SETBACK
+    along = RAIL_SETBACK + depth / 2
+    rail_centre = (mid[0] + into[0] * along, (RAIL_HEIGHT + bottom) / 2, mid[1] + into[1] * along)
+    rail = box(name.replace("Wall", "Rail", 1), rail_centre, (length, RAIL_HEIGHT - bottom, depth), "cushion",
+               LAYER_CUSHION, rotation=(0, yaw, 0))
+    return [nose, rail]
 
 
 def unit(v):
@@ -114,7 +130,7 @@ def pocket(name, jaw1, jaw2, along1, along2, facing_angle, shelf, radius):
             into = (-into[0], -into[1])
         if into[0] * (mid[0] - jaw[0]) + into[1] * (mid[1] - jaw[1]) > 0:
             into = (-into[0], -into[1])
-        out.append(cushion(f"Wall{name}Jaw{i + 1}", jaw, end, into))
+        out += cushion(f"Wall{name}Jaw{i + 1}", jaw, end, into)
     centre = (mid[0] + outward[0] * (shelf + radius), mid[1] + outward[1] * (shelf + radius))
     # The opening passes from above the ball's resting height to well below the cloth.
     trigger = {"name": f"Pocket{name}", "layer": LAYER_POCKET, "position": r4((centre[0], 0, centre[1])),
@@ -140,9 +156,9 @@ def table():
         for half, sx in (("Head", -1), ("Foot", 1)):
             a = (sx * side_half, sz * HZ)
             b = (sx * (HX - corner_gap), sz * HZ)
-            children.append(cushion(f"Wall{side}{half}", a, b, (0, sz)))
+            children += cushion(f"Wall{side}{half}", a, b, (0, sz))
     for end, sx in (("Head", -1), ("Foot", 1)):
-        children.append(cushion(f"Wall{end}", (sx * HX, -(HZ - corner_gap)), (sx * HX, HZ - corner_gap), (sx, 0)))
+        children += cushion(f"Wall{end}", (sx * HX, -(HZ - corner_gap)), (sx * HX, HZ - corner_gap), (sx, 0))
     for name, sx, sz in (("TopHead", -1, 1), ("TopFoot", 1, 1), ("BottomHead", -1, -1), ("BottomFoot", 1, -1)):
         children += pocket(name, (sx * (HX - corner_gap), sz * HZ), (sx * HX, sz * (HZ - corner_gap)),
                            (-sx, 0), (0, -sz), CORNER_FACING_ANGLE, CORNER_SHELF, CORNER_OPENING_RADIUS)

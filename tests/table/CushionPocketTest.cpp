@@ -141,6 +141,50 @@ TEST(CushionPhysics, NothingPassesThroughACushionOrABallAtFullPowerOrOneAndAHalf
     }
 }
 
+TEST(CushionPhysics, ABallFlyingOverTheRailRisesNoHigherThanItWas) {
+    // A ball crossing the cushion in the air, clear of the rail's top (1.05 above the bed), with no
+    // upward speed and no spin, can only come down until it is past the rail: the top of the cushion
+    // and rail is flat, not a ramp that turns its speed upward (energy: with restitution below 1 no
+    // bounce returns it to its height). Tolerance 0.01 of a diameter.
+    for (float bottom : {1.2f, 1.5f, 2.0f}) {
+        TableFixture f;
+        f.keepOnly({"WhiteBall"});
+        const TableGeometry& g = geometry(f);
+        const float railBack = g.bedWidth / 2 + g.cushionWidth + g.railWidth;
+        const float start = bottom + 0.5f;
+        f.cue()->transform().setPosition({-10.0f, start, g.bedWidth / 2 - 2.0f});
+        f.step(1);
+        f.cue()->onFireBall();
+        f.body("WhiteBall").setVelocity({0.0f, 0.0f, 80.0f});
+        float highest = 0.0f;
+        for (int i = 0; i < 240 && f.pos("WhiteBall").z < railBack; ++i) {
+            f.step(1);
+            highest = std::max(highest, f.pos("WhiteBall").y);
+        }
+        EXPECT_LE(highest, start + 0.01f) << bottom;
+    }
+}
+
+TEST(CushionPhysics, ACueBallDrivenHardIntoABallFrozenOnACushionStaysInsideTheFrame) {
+    // A full-power shot almost straight at a ball pressed against the side cushion (a computer's shot in
+    // a soak game): the cue ball hops, crosses the far cushion in the air and must still come down
+    // inside the table's frame and stop there.
+    TableFixture f("9Ball");
+    f.keepOnly({"WhiteBall", "Ball9"});
+    const TableGeometry& g = geometry(f);
+    f.place("WhiteBall", -17.5882f, -3.8508f);
+    f.place("Ball9", -13.1161f, -10.654f);
+    f.step(1);
+    f.fire({109.859f, -0.023f, -167.126f});
+    f.run(10.0f);
+    const glm::vec3 p = f.pos("WhiteBall");
+    const float frame = g.cushionWidth + g.railWidth + 1.5f;
+    EXPECT_GT(p.y, 0.4f);
+    EXPECT_LT(std::abs(p.x), g.bedLength / 2 + frame);
+    EXPECT_LT(std::abs(p.z), g.bedWidth / 2 + frame);
+    EXPECT_LT(glm::length(f.body("WhiteBall").velocity()), 1.0f);
+}
+
 TEST(PocketPhysics, BallAtRestInAMouthButShortOfTheOpeningStaysOnTheTable) {
     // A ball drops only once its centre passes the slate's edge into the opening; short of it the
     // slate carries it (the shelf: 25-57 mm at the corners, 0-10 mm at the sides, WPA specifications).

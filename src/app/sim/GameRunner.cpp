@@ -45,8 +45,10 @@ public:
     void stopped() {
         const TableBounds* table = m_world.findFirst<TableBounds>().get();
         if (!table) return;
+        // A pocketed cue ball is back on its spot but keeps its flag: only object balls leave play.
         for (auto& b : m_world.findAll<PoolBall>())
-            if (b && !b->pocketed && !table->holdsBallAt(b->transform().position()))
+            if (b && !(b->pocketed && b->ballType != PoolBall::WHITE) &&
+                !table->holdsBallAt(b->transform().position()))
                 m_offTable.insert(b->gameObject().name());
         report.offTable = static_cast<int>(m_offTable.size());
     }
