@@ -246,7 +246,7 @@ def table_model():
     return {"type": "TableModel", "halfLength": HX, "halfWidth": HZ,
             "cornerMouth": CORNER_MOUTH, "sideMouth": SIDE_MOUTH,
             "cornerFacingDeg": CORNER_FACING_ANGLE, "sideFacingDeg": SIDE_FACING_ANGLE,
-            "noseHeight": NOSE_HEIGHT, "cushionWidth": CUSHION_WIDTH, "railWidth": RAIL_WIDTH,
+            "noseHeight": NOSE_HEIGHT, "cushionWidth": CUSHION_WIDTH, "railWidth": RAIL_WIDTH, "railHeight": RAIL_HEIGHT,
             "cornerPocketRadius": CORNER_OPENING_RADIUS, "sidePocketRadius": SIDE_OPENING_RADIUS,
             "cornerPocketOffset": round(corner_offset, 4), "sidePocketOffset": SIDE_SHELF + SIDE_OPENING_RADIUS}
 
