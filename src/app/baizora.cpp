@@ -242,7 +242,7 @@ int main(int argc, char** argv) {
     const EngineConfig defaults;
     const double longestStep = defaults.maxStepsPerFrame * static_cast<double>(defaults.fixedDeltaTime);
     options.option("--frame-step", "S",
-                   "every frame moves the clock on S seconds, however long it took (a repeatable run)",
+                   "every frame moves the clock on S seconds, however long it took, so a seeded run repeats",
                    [&](const std::string& value) -> std::optional<std::string> {
                        if (auto v = positiveNumber(value); v && *v <= longestStep + 1e-9) {
                            o.frameStep = static_cast<float>(*v);
