@@ -69,34 +69,48 @@ def box(name, centre, size, material, layer, trigger=False, extra=(), rotation=N
     return out
 
 
-def cushion(name, a, b, into):
-    """A cushion (or facing) whose nose runs from a to b (points on the bed plane, (x, z)); `into` is
-    the unit vector from the nose into the rail. Its face leans back below the nose, so a ball meets
-    only the nose, NOSE_HEIGHT above the bed, whatever its height on the cloth. Returns the cushion and
-    the rail behind it."""
-    length = math.dist(a, b)
+def cross(u, v):
+    return u[0] * v[1] - u[1] * v[0]
+
+
+def prism(name, a, b, into, section, mitres, layer):
+    """A solid under the line from a to b (points on the bed plane, (x, z)): `section` is its cross
+    section as (depth behind the line along `into`, height) corners. An end with a mitre (the unit
+    direction, on the bed plane, of the line the end is cut along) is cut on that line through its end
+    point; without one it is square. Two cushions cut along the same line at a pocket's point meet
+    face to face, with no end face standing in front of either."""
+    t = unit((b[0] - a[0], b[1] - a[1]))
+    corners = []
+    for end, mitre in zip((a, b), mitres):
+        for depth, height in section:
+            # Along the line from the end point to where this corner's depth meets the cut.
+            s = 0.0 if mitre is None else -depth * cross(into, mitre) / cross(t, mitre)
+            corners.append((end[0] + s * t[0] + depth * into[0], height, end[1] + s * t[1] + depth * into[1]))
+    centre = tuple(sum(c[k] for c in corners) / len(corners) for k in range(3))
+    points = [r4((c[0] - centre[0], c[1] - centre[1], c[2] - centre[2])) for c in corners]
+    return {"name": name, "layer": layer, "position": r4(centre),
+            "components": [{"type": "ConvexCollider", "points": points, "material": "cushion"}]}
+
+
+def cushion(name, a, b, into, mitres=(None, None)):
+    """A cushion (or facing) whose nose runs from a to b; `into` is the unit vector from the nose into
+    the rail. Its face leans back below the nose, so a ball meets only the nose, NOSE_HEIGHT above the
+    bed, whatever its height on the cloth. Returns the cushion and the rail behind it."""
     height = NOSE_HEIGHT + 0.5
     slope = math.radians(CUSHION_FACE_SLOPE)
-    yaw = math.degrees(math.atan2(into[0], into[1]))
-    # The leaning face makes the cushion a tilted slab whose top climbs into the rail: a ramp that would
-    # throw a hopping ball high over the frame. The rail sits on the slab just behind the nose, so only
-    # a narrow strip of that top shows and a ball in the air meets an upright front and a flat top.
-    across = CUSHION_SLAB / 2 * math.cos(slope) + height / 2 * math.sin(slope)
-    up = CUSHION_SLAB / 2 * math.sin(slope) - height / 2 * math.cos(slope)
-    mid = ((a[0] + b[0]) / 2, (a[1] + b[1]) / 2)
-    centre = (mid[0] + into[0] * across, NOSE_HEIGHT + up, mid[1] + into[1] * across)
-    nose = box(name, centre, (length, height, CUSHION_SLAB), "cushion", LAYER_CUSHION,
-               rotation=(-CUSHION_FACE_SLOPE, yaw, 0))
-    # The rail's front stands far enough behind the nose that a ball on the cloth pressed into the
-    # cushion as deep as it ever goes still meets only the nose; below the cloth it fills in behind the
-    # slab as the old solid cushion did, so the pocket jaws keep their shape.
-    bottom = -1.0
-    depth = BACK - RAIL_SETBACK
-    along = RAIL_SETBACK + depth / 2
-    rail_centre = (mid[0] + into[0] * along, (RAIL_HEIGHT + bottom) / 2, mid[1] + into[1] * along)
-    rail = box(name.replace("Wall", "Rail", 1), rail_centre, (length, RAIL_HEIGHT - bottom, depth), "cushion",
-               LAYER_CUSHION, rotation=(0, yaw, 0))
-    return [nose, rail]
+    # The slab of rubber behind the leaning face, as (depth behind the nose line, height).
+    lean = (height * math.sin(slope), -height * math.cos(slope))
+    thick = (CUSHION_SLAB * math.cos(slope), CUSHION_SLAB * math.sin(slope))
+    slab = [(0.0, NOSE_HEIGHT), (thick[0], NOSE_HEIGHT + thick[1]),
+            (lean[0] + thick[0], NOSE_HEIGHT + lean[1] + thick[1]), (lean[0], NOSE_HEIGHT + lean[1])]
+    # The leaning face makes the slab's top climb into the rail: a ramp that would throw a hopping
+    # ball high over the frame. The rail sits on the slab just behind the nose, so only a narrow strip
+    # of that top shows and a ball in the air meets an upright front and a flat top. Its front stands
+    # far enough behind the nose that a ball pressed into the cushion as deep as it ever goes still
+    # meets only the nose; below the cloth it fills in behind the slab, so the jaws keep their shape.
+    rail = [(RAIL_SETBACK, -1.0), (RAIL_SETBACK, RAIL_HEIGHT), (BACK, RAIL_HEIGHT), (BACK, -1.0)]
+    return [prism(name, a, b, into, slab, mitres, LAYER_CUSHION),
+            prism(name.replace("Wall", "Rail", 1), a, b, into, rail, mitres, LAYER_CUSHION)]
 
 
 def unit(v):
@@ -110,6 +124,18 @@ def turn(v, degrees):
     return (v[0] * math.cos(a) - v[1] * math.sin(a), v[0] * math.sin(a) + v[1] * math.cos(a))
 
 
+def facing_direction(along, away, facing_angle):
+    """The facing leaves the nose line at facing_angle, turning away from the bed (toward `away`).
+    along: the unit vector along the cushion's nose from its jaw point, away from the mouth."""
+    return max((turn(along, a) for a in (facing_angle, -facing_angle)), key=lambda d: d[0] * away[0] + d[1] * away[1])
+
+
+def knuckle(along, away, facing_angle):
+    """The line a cushion and its facing are cut along where they meet at a jaw point: halfway
+    between the two noses."""
+    return unit(tuple(p + q for p, q in zip(along, facing_direction(along, away, facing_angle))))
+
+
 def pocket(name, jaw1, jaw2, along1, along2, facing_angle, shelf, radius):
     """The two facings from the jaw points, the opening in the slate, the drop trigger under it and the
     pocket back. along1 / along2: unit vectors along each jaw's cushion nose, pointing away from the
@@ -121,16 +147,12 @@ def pocket(name, jaw1, jaw2, along1, along2, facing_angle, shelf, radius):
         outward = (-outward[0], -outward[1])
     facing_length = shelf + 2 * radius + 0.5
     for i, (jaw, along) in enumerate(((jaw1, along1), (jaw2, along2))):
-        # The facing leaves the nose line at facing_angle, turning away from the bed.
-        direction = max((turn(along, a) for a in (facing_angle, -facing_angle)),
-                        key=lambda d: d[0] * outward[0] + d[1] * outward[1])
+        direction = facing_direction(along, outward, facing_angle)
         end = (jaw[0] + direction[0] * facing_length, jaw[1] + direction[1] * facing_length)
         into = turn(direction, 90)
         if into[0] * (mid[0] - jaw[0]) + into[1] * (mid[1] - jaw[1]) > 0:  # away from the channel
             into = (-into[0], -into[1])
-        if into[0] * (mid[0] - jaw[0]) + into[1] * (mid[1] - jaw[1]) > 0:
-            into = (-into[0], -into[1])
-        out += cushion(f"Wall{name}Jaw{i + 1}", jaw, end, into)
+        out += cushion(f"Wall{name}Jaw{i + 1}", jaw, end, into, (knuckle(along, outward, facing_angle), None))
     centre = (mid[0] + outward[0] * (shelf + radius), mid[1] + outward[1] * (shelf + radius))
     # The opening passes from above the ball's resting height to well below the cloth.
     trigger = {"name": f"Pocket{name}", "layer": LAYER_POCKET, "position": r4((centre[0], 0, centre[1])),
@@ -156,9 +178,14 @@ def table():
         for half, sx in (("Head", -1), ("Foot", 1)):
             a = (sx * side_half, sz * HZ)
             b = (sx * (HX - corner_gap), sz * HZ)
-            children += cushion(f"Wall{side}{half}", a, b, (0, sz))
+            along = (sx, 0)  # from the side pocket toward the corner
+            children += cushion(f"Wall{side}{half}", a, b, (0, sz),
+                                (knuckle(along, (0, sz), SIDE_FACING_ANGLE),
+                                 knuckle((-sx, 0), (0, sz), CORNER_FACING_ANGLE)))
     for end, sx in (("Head", -1), ("Foot", 1)):
-        children += cushion(f"Wall{end}", (sx * HX, -(HZ - corner_gap)), (sx * HX, HZ - corner_gap), (sx, 0))
+        children += cushion(f"Wall{end}", (sx * HX, -(HZ - corner_gap)), (sx * HX, HZ - corner_gap), (sx, 0),
+                            (knuckle((0, -1), (sx, 0), CORNER_FACING_ANGLE),
+                             knuckle((0, 1), (sx, 0), CORNER_FACING_ANGLE)))
     for name, sx, sz in (("TopHead", -1, 1), ("TopFoot", 1, 1), ("BottomHead", -1, -1), ("BottomFoot", 1, -1)):
         children += pocket(name, (sx * (HX - corner_gap), sz * HZ), (sx * HX, sz * (HZ - corner_gap)),
                            (-sx, 0), (0, -sz), CORNER_FACING_ANGLE, CORNER_SHELF, CORNER_OPENING_RADIUS)

@@ -46,13 +46,16 @@ public:
     // Each component is checked against the bounds.
     virtual void field(std::string_view name, glm::vec3& value, Bounds bounds = {}) = 0;
     virtual void field(std::string_view name, glm::vec4& value) = 0;
+    // An array of [x, y, z] points, from minCount to maxCount of them; each number within the bounds.
+    virtual void field(std::string_view name, std::vector<glm::vec3>& points, int minCount, int maxCount,
+                       Bounds bounds = {}) = 0;
 
     // Assets, written by name and resolved while the file loads: a name with nothing behind it fails
     // the load. A missing or null entry leaves the field empty.
     virtual void field(std::string_view name, TextureRef& texture) = 0;  // content/textures/<name>.png
     // A list of pictures, written as an array of names; a null entry is an empty picture.
     virtual void field(std::string_view name, std::vector<TextureRef>& textures) = 0;
-    virtual void field(std::string_view name, AudioClipRef& clip) = 0;   // content/sounds or music/<name>.ogg
+    virtual void field(std::string_view name, AudioClipRef& clip) = 0;  // content/sounds or music/<name>.ogg
     // An array of clip names, in order.
     virtual void field(std::string_view name, std::vector<AudioClipRef>& clips) = 0;
     virtual void field(std::string_view name, MeshName& mesh) = 0;

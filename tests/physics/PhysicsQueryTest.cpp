@@ -153,6 +153,12 @@ TEST(PhysicsContent, OutOfRangeShapeAndBodyValuesFailTheLoad) {
          "SphereCollider.radius: -0.5 is out of range (above 0)"},
         {R"({"type": "BoxCollider", "size": [1, 0, 1]})", "BoxCollider.size: 0 is out of range (above 0)"},
         {R"({"type": "RigidBody", "mass": -1})", "RigidBody.mass: -1 is out of range (above 0)"},
+        {R"({"type": "ConvexCollider", "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0]]})",
+         "ConvexCollider.points: expected an array of 4 to 64 points, found 3 points"},
+        {R"({"type": "ConvexCollider", "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0], [0, 0]]})",
+         "ConvexCollider.points[3]: expected an array of 3 numbers, found 2 numbers"},
+        {R"({"type": "ConvexCollider", "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0], [0, 0, 1e39]]})",
+         "ConvexCollider.points[3]: 1e+39 is out of range (beyond a float)"},
         {R"({"type": "BoxCollider", "material": "ice"})",
          "BoxCollider.material: \"ice\" is not one of default, ball, cloth, cushion, opening"},
     };

@@ -10,6 +10,7 @@
 #include "host/AudioSource.h"
 #include "host/Bloom.h"
 #include "host/BoxCollider.h"
+#include "host/ConvexCollider.h"
 #include "host/CylinderCollider.h"
 #include "host/Camera.h"
 #include "host/Light.h"
@@ -35,6 +36,7 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
     m_registry.add<RigidBody>("RigidBody");
     m_registry.add<SphereCollider>("SphereCollider");
     m_registry.add<BoxCollider>("BoxCollider");
+    m_registry.add<ConvexCollider>("ConvexCollider");
     m_registry.add<CylinderCollider>("CylinderCollider");
     m_registry.add<Camera>("Camera");
     m_registry.add<LineRenderer>("LineRenderer");

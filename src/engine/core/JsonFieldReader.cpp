@@ -57,6 +57,32 @@ void JsonFieldReader::field(std::string_view name, glm::vec4& value) {
     vector(name, &value.x, 4, {});
 }
 
+void JsonFieldReader::field(std::string_view name, std::vector<glm::vec3>& points, int minCount, int maxCount,
+                            Bounds bounds) {
+    const json* v = take(name);
+    if (!v) return;
+    const std::string count = std::to_string(minCount) + " to " + std::to_string(maxCount);
+    if (!v->is_array() || v->size() < static_cast<std::size_t>(minCount) ||
+        v->size() > static_cast<std::size_t>(maxCount))
+        return fail(name, "expected an array of " + count + " points, found " +
+                              (v->is_array() ? std::to_string(v->size()) + " points" : describe(*v)));
+    std::vector<glm::vec3> out(v->size());
+    for (std::size_t i = 0; i < v->size(); ++i) {
+        const json& p = (*v)[i];
+        const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
+        if (!p.is_array() || p.size() != 3)
+            return fail(where, "expected an array of 3 numbers, found " +
+                                   (p.is_array() ? std::to_string(p.size()) + " numbers" : describe(p)));
+        for (std::size_t k = 0; k < 3; ++k) {
+            if (!p[k].is_number()) return fail(where, "expected an array of 3 numbers");
+            const double d = p[k].get<double>();
+            if (!within(where, d, bounds) || !fitsFloat(where, d)) return;
+            out[i][static_cast<int>(k)] = static_cast<float>(d);
+        }
+    }
+    points = std::move(out);
+}
+
 void JsonFieldReader::field(std::string_view name, TextureRef& texture) {
     if (auto n = assetName(name, "texture")) {
         auto found = m_assets.texture(*n);

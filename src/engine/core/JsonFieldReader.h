@@ -31,6 +31,8 @@ public:
     void field(std::string_view name, glm::vec2& value) override;
     void field(std::string_view name, glm::vec3& value, Bounds bounds) override;
     void field(std::string_view name, glm::vec4& value) override;
+    void field(std::string_view name, std::vector<glm::vec3>& points, int minCount, int maxCount,
+               Bounds bounds) override;
     void field(std::string_view name, TextureRef& texture) override;
     void field(std::string_view name, std::vector<TextureRef>& textures) override;
     void field(std::string_view name, AudioClipRef& clip) override;

@@ -3,6 +3,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "host/Assert.h"
 #include "host/BoxCollider.h"
+#include "host/ConvexCollider.h"
 #include "host/CylinderCollider.h"
 #include "host/Fields.h"
 #include "host/SphereCollider.h"
@@ -31,6 +32,11 @@ void SphereCollider::visitFields(FieldVisitor& v) {
 void BoxCollider::visitFields(FieldVisitor& v) {
     Collider::visitFields(v);
     v.field("size", size, Bounds::above(0.0));
+}
+
+void ConvexCollider::visitFields(FieldVisitor& v) {
+    Collider::visitFields(v);
+    v.field("points", points, kMinPoints, kMaxPoints);
 }
 
 void CylinderCollider::visitFields(FieldVisitor& v) {

@@ -13,6 +13,7 @@
 #include "host/Assert.h"
 #include "host/BoxCollider.h"
 #include "host/Collider.h"
+#include "host/ConvexCollider.h"
 #include "host/CylinderCollider.h"
 #include "host/Physics.h"
 #include "host/RigidBody.h"
