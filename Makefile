@@ -1,5 +1,5 @@
 # Thin driver over the CMake presets; see README.md.
-.PHONY: deps build play test sanitize fuzz package bench bench-window soak format clean icons textures sounds music
+.PHONY: deps build play test sanitize fuzz package bench bench-window soak format clean icons textures sounds music screenshots
 
 deps:
 	@scripts/install-deps
@@ -45,6 +45,10 @@ bench-window: build
 COUNT ?= 200
 soak: build
 	@scripts/soak $(COUNT)
+
+# The screenshots in docs/, re-made from the game in an offscreen window (about a minute and a half).
+screenshots: build
+	@scripts/make-screenshots
 
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i

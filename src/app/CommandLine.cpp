@@ -50,6 +50,11 @@ void CommandLine::requiredOption(std::string name, std::string value, std::strin
     m_options.push_back({std::move(name), std::move(value), std::move(help), true, std::move(set), nullptr});
 }
 
+void CommandLine::repeatedOption(std::string name, std::string value, std::string help, Setter set) {
+    m_options.push_back(
+        {std::move(name), std::move(value), std::move(help), false, std::move(set), nullptr, true});
+}
+
 void CommandLine::argument(std::string value, std::string help, Setter set) {
     m_arguments.push_back({std::move(value), std::move(help), std::move(set)});
 }
@@ -88,7 +93,7 @@ std::optional<int> CommandLine::parse(int argc, const char* const* argv, std::os
                 option->setFlag();
                 continue;
             }
-            if (std::find(given.begin(), given.end(), name) != given.end())
+            if (!option->repeated && std::find(given.begin(), given.end(), name) != given.end())
                 return refuse(err, name + " is given twice");
             std::string value;
             if (equals != std::string::npos)
@@ -150,7 +155,7 @@ std::string CommandLine::synopsis() const {
     if (!m_command.empty()) text += " " + m_command;
     for (const auto& o : m_options) {
         const std::string word = o.value.empty() ? o.name : o.name + " " + o.value;
-        text += o.required ? " " + word : " [" + word + "]";
+        text += o.required ? " " + word : " [" + word + "]" + (o.repeated ? "..." : "");
     }
     for (const auto& a : m_arguments) text += " " + a.value;
     return text;

@@ -24,6 +24,8 @@ public:
     void option(std::string name, std::string value, std::string help, Setter set);
     // The same, but the command line is refused without it.
     void requiredOption(std::string name, std::string value, std::string help, Setter set);
+    // An option that may be given any number of times, each value set in the order given.
+    void repeatedOption(std::string name, std::string value, std::string help, Setter set);
     // A value given by its place, such as FILE.json; every declared one must be given.
     void argument(std::string value, std::string help, Setter set);
     // A sub-command with options of its own (declared on `options`), started by `run` once they are read.
@@ -46,6 +48,7 @@ private:
         bool required = false;
         Setter set;
         std::function<void()> setFlag;
+        bool repeated = false;
     };
     struct Argument {
         std::string value, help;

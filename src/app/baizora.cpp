@@ -3,15 +3,18 @@
 // players would see on the title cards.
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
 #include "app/GameWindow.h"
 #include "app/OptionValues.h"
+#include "app/ScheduledPresses.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ContentLocation.h"
 #include "game/GameComponents.h"
@@ -26,21 +29,35 @@ class CardPrinter {
 public:
     explicit CardPrinter(const Time& time) : m_time(time) {
         BaseGameManager::onShowTitleCard.subscribe<&CardPrinter::card>(this);
-        BaseGameManager::onGameOver.subscribe<&CardPrinter::over>(this);
+        BaseGameManager::onGameOver.subscribe<&CardPrinter::card>(this);
     }
     ~CardPrinter() {
         BaseGameManager::onShowTitleCard.unsubscribe<&CardPrinter::card>(this);
-        BaseGameManager::onGameOver.unsubscribe<&CardPrinter::over>(this);
+        BaseGameManager::onGameOver.unsubscribe<&CardPrinter::card>(this);
     }
     CardPrinter(const CardPrinter&) = delete;
     CardPrinter& operator=(const CardPrinter&) = delete;
 
     void card(const std::string& text) { std::printf("%7.1f s  %s\n", m_time.time(), text.c_str()); }
-    void over(const std::string& text) {
-        std::printf("%7.1f s  %s\n", m_time.time(), text.c_str());
-        done = true;
+
+private:
+    const Time& m_time;
+};
+
+// When the match ended, on the clock that runs on through pauses.
+class MatchEnd {
+public:
+    explicit MatchEnd(const Time& time) : m_time(time) {
+        BaseGameManager::onGameOver.subscribe<&MatchEnd::over>(this);
     }
-    bool done = false;
+    ~MatchEnd() { BaseGameManager::onGameOver.unsubscribe<&MatchEnd::over>(this); }
+    MatchEnd(const MatchEnd&) = delete;
+    MatchEnd& operator=(const MatchEnd&) = delete;
+
+    void over(const std::string&) {
+        if (!at) at = m_time.realtimeSinceStartup();
+    }
+    std::optional<double> at;
 
 private:
     const Time& m_time;
@@ -55,11 +72,34 @@ struct Options {
     std::optional<std::uint64_t> seed;
     std::string screenshot;
     bool frameStats = false;
+    std::vector<ScheduledPresses::Press> presses;
+    std::optional<float> frameStep;
+    std::optional<double> afterGameOver;
 };
+
+// Whether the run is over: its seconds are up, or the wait after the match's end is. Both count
+// time spent paused, so a paused game still comes to an end.
+bool runIsOver(const Options& o, const Time& time, const MatchEnd& end, double afterGameOver) {
+    const double now = time.realtimeSinceStartup();
+    return (o.seconds && now >= *o.seconds) || (end.at && now >= *end.at + afterGameOver);
+}
+
+// The line for a run asked to wait for the match's end that ran out of time first; nothing otherwise.
+int reportUnfinishedMatch(const Options& o, const Time& time, const MatchEnd& end) {
+    if (!o.afterGameOver || end.at || !o.seconds || time.realtimeSinceStartup() < *o.seconds) return 0;
+    std::fprintf(stderr, "baizora: the match was not over after %g seconds\n", *o.seconds);
+    return 1;
+}
 
 int reportContentError(const Engine& engine) {
     std::fprintf(stderr, "%s\n", engine.contentError()->message().c_str());
     return 1;
+}
+
+// A press that found no button is a command line that cannot be carried out.
+int reportPressError(const std::string& error) {
+    std::fprintf(stderr, "baizora: %s\n", error.c_str());
+    return 2;
 }
 
 // A match scene started from the command line is a game against the computer, as the menu would
@@ -73,39 +113,51 @@ void choosePlayers(Engine& engine, int scene) {
 
 int playHeadless(Engine& engine, const Options& o, FrameStats& stats) {
     CardPrinter cards(engine.time());
+    MatchEnd end(engine.time());
+    ScheduledPresses presses(engine, o.presses);
     choosePlayers(engine, o.scene);
     if (engine.loadSceneNow(o.scene)) return reportContentError(engine);
-    const double seconds = o.seconds.value_or(600.0);
-    while (!cards.done && engine.time().time() < seconds && !engine.contentError()) {
+    Options limited = o;
+    limited.seconds = o.seconds.value_or(600.0);
+    const float step = o.frameStep.value_or(1.0f / 60.0f);
+    while (!runIsOver(limited, engine.time(), end, o.afterGameOver.value_or(0.0)) && !engine.contentError() &&
+           !presses.error()) {
         stats.frameStarted();
-        engine.frame(1.0f / 60.0f);
+        engine.frame(step);
     }
-    return engine.contentError() ? reportContentError(engine) : 0;
+    if (engine.contentError()) return reportContentError(engine);
+    if (presses.error()) return reportPressError(*presses.error());
+    return reportUnfinishedMatch(limited, engine.time(), end);
 }
 
 int playInWindow(Engine& engine, const GameWindow& window, const Options& o, FrameStats& stats) {
     const glm::ivec2 drawable = window.window->window().drawableSize();
     engine.screen().width = drawable.x;
     engine.screen().height = drawable.y;
+    MatchEnd end(engine.time());
+    ScheduledPresses presses(engine, o.presses);
+    const double afterGameOver = o.afterGameOver.value_or(std::numeric_limits<double>::infinity());
+    const auto over = [&] { return runIsOver(o, engine.time(), end, afterGameOver); };
     std::optional<render::Image> lastFrame;
     if (!o.screenshot.empty())
         window.window->setBeforePresent([&] {
-            if (o.seconds && engine.time().time() >= *o.seconds) lastFrame = window.renderer->readFrame();
+            if (over()) lastFrame = window.renderer->readFrame();
         });
     choosePlayers(engine, o.scene);
     if (engine.loadSceneNow(o.scene)) return reportContentError(engine);
     using Clock = std::chrono::steady_clock;
     auto previous = Clock::now();
-    while (!engine.closeRequested() && !engine.contentError() &&
-           !(o.seconds && engine.time().time() >= *o.seconds)) {
+    while (!engine.closeRequested() && !engine.contentError() && !presses.error() && !over()) {
         stats.frameStarted();
         const auto now = Clock::now();
         // A stall (a dragged window, a debugger) is one long frame, not a burst of catching up.
         const float dt = std::min(std::chrono::duration<float>(now - previous).count(), 0.1f);
         previous = now;
-        engine.frame(dt);
+        engine.frame(o.frameStep.value_or(dt));
     }
     if (engine.contentError()) return reportContentError(engine);
+    if (presses.error()) return reportPressError(*presses.error());
+    if (const int status = reportUnfinishedMatch(o, engine.time(), end)) return status;
     if (!o.screenshot.empty()) {
         if (!lastFrame) {
             std::fprintf(stderr, "baizora: no frame to write to %s: the window closed before the last one\n",
@@ -134,7 +186,8 @@ int main(int argc, char** argv) {
                        return "--scene must be 0, 1 or 2";
                    });
     options.flag("--headless", "play with no window, printing the title cards", [&] { o.headless = true; });
-    options.option("--seconds", "T", "stop after T seconds of game time (headless: 600 unless given)",
+    options.option("--seconds", "T",
+                   "stop after T seconds, paused time included (headless: 600 unless given)",
                    [&](const std::string& value) -> std::optional<std::string> {
                        if (auto v = positiveNumber(value)) {
                            o.seconds = *v;
@@ -168,19 +221,53 @@ int main(int argc, char** argv) {
                        }
                        return "--seed must be a whole number from 0";
                    });
-    options.option("--screenshot", "FILE.png", "write the last frame to FILE.png and exit (needs --seconds)",
+    options.option("--screenshot", "FILE.png",
+                   "write the last frame to FILE.png and exit (needs --seconds or --after-game-over)",
                    [&](const std::string& value) -> std::optional<std::string> {
                        if (value.size() < 5 || value.substr(value.size() - 4) != ".png")
                            return "--screenshot needs a file name ending in .png";
                        o.screenshot = value;
                        return std::nullopt;
                    });
+    options.repeatedOption("--press", "ID@T",
+                           "at T seconds click the middle of the on-screen button ID (repeatable)",
+                           [&](const std::string& value) -> std::optional<std::string> {
+                               if (auto press = ScheduledPresses::parse(value)) {
+                                   o.presses.push_back(*press);
+                                   return std::nullopt;
+                               }
+                               return "--press must be ID@T, a button id and a time in seconds above 0, "
+                                      "such as StartGame@2";
+                           });
+    const EngineConfig defaults;
+    const double longestStep = defaults.maxStepsPerFrame * static_cast<double>(defaults.fixedDeltaTime);
+    options.option("--frame-step", "S",
+                   "every frame moves the clock on S seconds, however long it took, so a seeded run repeats",
+                   [&](const std::string& value) -> std::optional<std::string> {
+                       if (auto v = positiveNumber(value); v && *v <= longestStep + 1e-9) {
+                           o.frameStep = static_cast<float>(*v);
+                           return std::nullopt;
+                       }
+                       char why[96];
+                       std::snprintf(why, sizeof why,
+                                     "--frame-step must be a number of seconds above 0, at most %g",
+                                     longestStep);
+                       return std::string(why);
+                   });
+    options.option("--after-game-over", "S", "stop S seconds after the match ends",
+                   [&](const std::string& value) -> std::optional<std::string> {
+                       if (auto v = positiveNumber(value)) {
+                           o.afterGameOver = *v;
+                           return std::nullopt;
+                       }
+                       return "--after-game-over must be a positive number";
+                   });
     options.flag("--frame-stats",
                  "at exit, print one JSON line of frame rate, frame times, processor and memory use",
                  [&] { o.frameStats = true; });
     if (auto status = options.parse(argc, argv)) return *status;
-    if (!o.screenshot.empty() && (o.headless || !o.seconds)) {
-        std::fprintf(stderr, "baizora: --screenshot needs a window and --seconds\n");
+    if (!o.screenshot.empty() && (o.headless || !(o.seconds || o.afterGameOver))) {
+        std::fprintf(stderr, "baizora: --screenshot needs a window and --seconds or --after-game-over\n");
         return 2;
     }
 

@@ -2,6 +2,7 @@
 // status 2 for every kind of bad command line; then the same seen from the real programs.
 #include <cstdlib>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -57,6 +58,29 @@ TEST(CommandLine, ReadsEachKindOfDeclaration) {
     EXPECT_EQ(p.name, "a=b");
     EXPECT_EQ(p.file, "in.json");
     EXPECT_TRUE(p.quiet);
+}
+
+TEST(CommandLine, ARepeatedOptionKeepsEveryValueInOrderAndStillRefusesABadOne) {
+    CommandLine cli("prog", "Does a thing.");
+    std::vector<std::string> tags;
+    cli.repeatedOption("--tag", "T", "a tag", [&](const std::string& v) -> std::optional<std::string> {
+        if (v.empty()) return "--tag must not be empty";
+        tags.push_back(v);
+        return std::nullopt;
+    });
+    const auto parse = [&](std::vector<const char*> args, std::string& err) {
+        args.insert(args.begin(), "prog");
+        std::ostringstream out, errors;
+        auto status = cli.parse(static_cast<int>(args.size()), args.data(), out, errors);
+        err = errors.str();
+        return status;
+    };
+    std::string err;
+    EXPECT_EQ(parse({"--tag", "b", "--tag=a", "--tag", "b"}, err), std::nullopt) << err;
+    EXPECT_EQ(tags, (std::vector<std::string>{"b", "a", "b"}));
+    EXPECT_EQ(parse({"--tag", "c", "--tag="}, err), 2);
+    EXPECT_EQ(err, "prog: --tag must not be empty\n");
+    EXPECT_EQ(cli.usage().substr(0, 30), "usage: prog [--tag T]...\nDoes ");
 }
 
 TEST(CommandLine, HelpIsBuiltFromTheDeclarationsAndVersionIsTheProjects) {

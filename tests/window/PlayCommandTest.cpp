@@ -68,7 +68,17 @@ TEST(PlayCommand, RefusedValuesAreOneLineEach) {
         {"--quality 3", "--quality must be 0, 1 or 2"},
         {"--seed -1", "--seed must be a whole number from 0"},
         {"--screenshot shot.jpg", "--screenshot needs a file name ending in .png"},
-        {"--screenshot shot.png", "baizora: --screenshot needs a window and --seconds"},
+        {"--screenshot shot.png", "baizora: --screenshot needs a window and --seconds or --after-game-over"},
+        {"--press StartGame", "--press must be ID@T, a button id and a time in seconds above 0"},
+        {"--press @2", "--press must be ID@T"},
+        {"--press StartGame@0", "--press must be ID@T"},
+        {"--press StartGame@soon", "--press must be ID@T"},
+        {"--frame-step 0.1", "--frame-step must be a number of seconds above 0, at most 0.05"},
+        {"--after-game-over 0", "--after-game-over must be a positive number"},
+        // Known only once the game runs: the menu has no "Pause".
+        {"--headless --press Pause@1",
+         "baizora: --press Pause@1: no button \"Pause\" on the screen at 1 s "
+         "(on it: 8BallButton, 9BallButton, SinglePlayer, Options)\n"},
     };
     for (const auto& c : cases) {
         TempDir dir;
