@@ -41,7 +41,7 @@ double percentile(std::vector<double> v, int p) {
 
 enum class View { Match, Top, Rack };
 
-RenderScene frameScene(const TableStage& stage, const TableGeometry& table, glm::ivec2 size, int quality,
+RenderScene frameScene(const TableStage& stage, const TableShape& table, glm::ivec2 size, int quality,
                        int frame, View view = View::Match) {
     RenderScene scene;
     const float spot = table.halfLength / 2.0f, spacing = 1.002f;
@@ -91,7 +91,7 @@ RenderScene frameScene(const TableStage& stage, const TableGeometry& table, glm:
 struct Bench {
     SdlWindow& window;
     RendererOptions options;
-    TableGeometry table;
+    TableShape table;
     glm::ivec2 size{1280, 720};
 
     struct Run {

@@ -199,18 +199,11 @@ def table():
                                ("FrameHead", (-fx, 1.5, 0), (1, 3, 2 * fz + 2)),
                                ("FrameFoot", (fx, 1.5, 0), (1, 3, 2 * fz + 2))):
         children.append(box(name, centre, size, "default", LAYER_CUSHION))
-    geometry = {"type": "TableGeometry", "bedLength": BED_LENGTH, "bedWidth": BED_WIDTH,
-                "cornerMouth": CORNER_MOUTH, "sideMouth": SIDE_MOUTH,
-                "cornerFacingAngle": CORNER_FACING_ANGLE, "sideFacingAngle": SIDE_FACING_ANGLE,
-                "noseHeight": NOSE_HEIGHT, "cushionWidth": CUSHION_WIDTH, "railWidth": RAIL_WIDTH,
-                "cornerShelf": CORNER_SHELF, "sideShelf": SIDE_SHELF,
-                "cornerOpeningRadius": CORNER_OPENING_RADIUS, "sideOpeningRadius": SIDE_OPENING_RADIUS,
-                "dropDepth": DROP_DEPTH}
     return {"name": "Table", "components": [{"type": "TableBounds", "xMin": -HX, "xMax": HX, "zMin": -HZ,
                                               "zMax": HZ, "bedY": 0.0, "ballRadius": 0.5,
                                               "pocketReach": max(CORNER_SHELF + 2 * CORNER_OPENING_RADIUS,
                                                                  SIDE_SHELF + 2 * SIDE_OPENING_RADIUS)},
-                                             geometry, table_model()],
+                                             table_model()],
             "children": children}
 
 
@@ -266,16 +259,15 @@ def cue(variant):
 
 
 def table_model():
-    # What the renderer builds the visible table from: the same numbers the colliders above use.
-    # pocket() puts an opening's centre shelf + radius behind the middle of its mouth; the renderer
-    # wants it measured from the corner of the nose lines (per axis) and from the long nose line.
-    corner_offset = (CORNER_SHELF + CORNER_OPENING_RADIUS) / math.sqrt(2) - CORNER_MOUTH / math.sqrt(2) / 2
+    # The table's dimensions for the renderer, which builds the visible table from them, and for checks
+    # against the table: the same numbers the colliders above use, so the balls hit what the player sees.
     return {"type": "TableModel", "halfLength": HX, "halfWidth": HZ,
             "cornerMouth": CORNER_MOUTH, "sideMouth": SIDE_MOUTH,
             "cornerFacingDeg": CORNER_FACING_ANGLE, "sideFacingDeg": SIDE_FACING_ANGLE,
             "noseHeight": NOSE_HEIGHT, "cushionWidth": CUSHION_WIDTH, "railWidth": RAIL_WIDTH, "railHeight": RAIL_HEIGHT,
+            "cornerShelf": CORNER_SHELF, "sideShelf": SIDE_SHELF,
             "cornerPocketRadius": CORNER_OPENING_RADIUS, "sidePocketRadius": SIDE_OPENING_RADIUS,
-            "cornerPocketOffset": round(corner_offset, 4), "sidePocketOffset": SIDE_SHELF + SIDE_OPENING_RADIUS}
+            "dropDepth": DROP_DEPTH}
 
 
 def ball_look(number):

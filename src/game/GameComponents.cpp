@@ -37,7 +37,6 @@
 #include "game/table/PoolBall.h"
 #include "game/table/RackJitter.h"
 #include "game/table/TableBounds.h"
-#include "game/table/TableGeometry.h"
 #include "game/table/WhiteBall.h"
 
 namespace Baizora {
@@ -49,7 +48,6 @@ ComponentRegistry gameComponents() {
     r.add<PocketTrigger>("PocketTrigger");
     r.add<Constraint>("Constraint");
     r.add<TableBounds>("TableBounds");
-    r.add<TableGeometry>("TableGeometry");
     r.add<RackJitter>("RackJitter");
     r.add<PoolCue>("PoolCue");
     r.add<PoolCue8Ball>("PoolCue8Ball");

@@ -7,7 +7,7 @@
 #include "app/sim/ShotRunner.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "game/table/TableBounds.h"
-#include "game/table/TableGeometry.h"
+#include "host/TableModel.h"
 #include "support/TableFixture.h"
 
 namespace Baizora::test {
@@ -19,8 +19,8 @@ constexpr float kG = 171.7f;
 // in front of the nose line.
 constexpr float kNoseStop = 0.4814f;
 
-const TableGeometry& geometry(const TableFixture& f) {
-    return *f.setup->getComponentsInChildren<TableGeometry>().front();
+const TableModel& table(const TableFixture& f) {
+    return *f.setup->getComponentsInChildren<TableModel>().front();
 }
 
 // Normal speed into the foot cushion just before the contact and just after it, for a ball sliding
@@ -125,8 +125,8 @@ TEST(CushionPhysics, NothingPassesThroughACushionOrABallAtFullPowerOrOneAndAHalf
         for (float angle : {0.0f, 20.0f, 60.0f, 89.0f, 135.0f}) {
             TableFixture f;
             f.keepOnly({"WhiteBall"});
-            const TableGeometry& g = geometry(f);
-            const float hx = g.bedLength / 2, hz = g.bedWidth / 2;
+            const TableModel& g = table(f);
+            const float hx = g.halfLength, hz = g.halfWidth;
             const float cornerGap = g.cornerMouth / std::sqrt(2.0f);
             const float back = g.cushionWidth + g.railWidth;
             const float a = glm::radians(angle);
@@ -172,10 +172,10 @@ TEST(CushionPhysics, ABallFlyingOverTheRailRisesNoHigherThanItWas) {
     for (float bottom : {1.2f, 1.5f, 2.0f}) {
         TableFixture f;
         f.keepOnly({"WhiteBall"});
-        const TableGeometry& g = geometry(f);
-        const float railBack = g.bedWidth / 2 + g.cushionWidth + g.railWidth;
+        const TableModel& g = table(f);
+        const float railBack = g.halfWidth + g.cushionWidth + g.railWidth;
         const float start = bottom + 0.5f;
-        f.cue()->transform().setPosition({-10.0f, start, g.bedWidth / 2 - 2.0f});
+        f.cue()->transform().setPosition({-10.0f, start, g.halfWidth - 2.0f});
         f.step(1);
         f.cue()->onFireBall();
         f.body("WhiteBall").setVelocity({0.0f, 0.0f, 80.0f});
@@ -194,7 +194,7 @@ TEST(CushionPhysics, ACueBallDrivenHardIntoABallFrozenOnACushionStaysInsideTheFr
     // inside the table's frame and stop there.
     TableFixture f("9Ball");
     f.keepOnly({"WhiteBall", "Ball9"});
-    const TableGeometry& g = geometry(f);
+    const TableModel& g = table(f);
     f.place("WhiteBall", -17.5882f, -3.8508f);
     f.place("Ball9", -13.1161f, -10.654f);
     f.step(1);
@@ -203,8 +203,8 @@ TEST(CushionPhysics, ACueBallDrivenHardIntoABallFrozenOnACushionStaysInsideTheFr
     const glm::vec3 p = f.pos("WhiteBall");
     const float frame = g.cushionWidth + g.railWidth + 1.5f;
     EXPECT_GT(p.y, 0.4f);
-    EXPECT_LT(std::abs(p.x), g.bedLength / 2 + frame);
-    EXPECT_LT(std::abs(p.z), g.bedWidth / 2 + frame);
+    EXPECT_LT(std::abs(p.x), g.halfLength + frame);
+    EXPECT_LT(std::abs(p.z), g.halfWidth + frame);
     EXPECT_LT(glm::length(f.body("WhiteBall").velocity()), 1.0f);
 }
 
@@ -212,8 +212,8 @@ TEST(PocketPhysics, BallAtRestInAMouthButShortOfTheOpeningStaysOnTheTable) {
     // A ball drops only once its centre passes the slate's edge into the opening; short of it the
     // slate carries it (the shelf: 25-57 mm at the corners, 0-10 mm at the sides, WPA specifications).
     TableFixture probe;
-    const TableGeometry& g = geometry(probe);
-    const float hx = g.bedLength / 2, hz = g.bedWidth / 2;
+    const TableModel& g = table(probe);
+    const float hx = g.halfLength, hz = g.halfWidth;
     const float toMouth = g.cornerMouth / 2;  // the corner point to the mouth line, along the pocket's axis
     const float diagonal = 1.0f / std::sqrt(2.0f);
     struct Case {

@@ -12,8 +12,8 @@
 #include "game/hub/BaseGameManager.h"
 #include "game/table/PoolBall.h"
 #include "game/table/TableBounds.h"
-#include "game/table/TableGeometry.h"
 #include "game/table/WhiteBall.h"
+#include "host/TableModel.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -205,8 +205,8 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
         if (!table) return std::string("the table has no bounds to place balls within");
         // The whole ball on the bed, no nearer a cushion line than where its nose touches the ball
         // (a nose above the ball's centre reaches in over it): anywhere else it falls or sits in a cushion.
-        const auto geometry = setup->getComponentsInChildren<TableGeometry>();
-        const float lift = geometry.empty() ? 0.0f : geometry.front()->noseHeight - table->ballRadius;
+        const auto model = setup->getComponentsInChildren<TableModel>();
+        const float lift = model.empty() ? 0.0f : model.front()->noseHeight - table->ballRadius;
         // Less a hair (0.06 mm), so that a ball placed touching the nose by rounded figures is accepted.
         const float r =
             std::sqrt(std::max(0.0f, table->ballRadius * table->ballRadius - lift * lift)) - 1e-3f;

@@ -16,10 +16,11 @@ void TableModel::visitFields(FieldVisitor& v) {
     v.field("cushionWidth", cushionWidth, positive);
     v.field("railWidth", railWidth, positive);
     v.field("railHeight", railHeight, positive);
+    v.field("cornerShelf", cornerShelf, Bounds::atLeast(0.0));
+    v.field("sideShelf", sideShelf, Bounds::atLeast(0.0));
     v.field("cornerPocketRadius", cornerPocketRadius, positive);
     v.field("sidePocketRadius", sidePocketRadius, positive);
-    v.field("cornerPocketOffset", cornerPocketOffset, Bounds::atLeast(0.0));
-    v.field("sidePocketOffset", sidePocketOffset, Bounds::atLeast(0.0));
+    v.field("dropDepth", dropDepth, positive);
     v.field("bedHeight", bedHeight, positive);
 }
 

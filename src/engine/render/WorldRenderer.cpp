@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/TableShapeOf.h"
 #include "host/Bloom.h"
 #include "host/Camera.h"
 #include "host/GameObject.h"
@@ -16,27 +17,7 @@
 namespace Baizora {
 namespace {
 
-render::TableGeometry geometryOf(const TableModel& m) {
-    render::TableGeometry g;
-    g.halfLength = m.halfLength;
-    g.halfWidth = m.halfWidth;
-    g.cornerMouth = m.cornerMouth;
-    g.sideMouth = m.sideMouth;
-    g.cornerFacingDeg = m.cornerFacingDeg;
-    g.sideFacingDeg = m.sideFacingDeg;
-    g.noseHeight = m.noseHeight;
-    g.cushionWidth = m.cushionWidth;
-    g.railWidth = m.railWidth;
-    g.railHeight = m.railHeight;
-    g.cornerPocketRadius = m.cornerPocketRadius;
-    g.sidePocketRadius = m.sidePocketRadius;
-    g.cornerPocketOffset = m.cornerPocketOffset;
-    g.sidePocketOffset = m.sidePocketOffset;
-    g.bedHeight = m.bedHeight;
-    return g;
-}
-
-bool sameShape(const render::TableGeometry& a, const render::TableGeometry& b) {
+bool sameShape(const render::TableShape& a, const render::TableShape& b) {
     return a.halfLength == b.halfLength && a.halfWidth == b.halfWidth && a.cornerMouth == b.cornerMouth &&
            a.sideMouth == b.sideMouth && a.cornerFacingDeg == b.cornerFacingDeg &&
            a.sideFacingDeg == b.sideFacingDeg && a.noseHeight == b.noseHeight &&
@@ -72,7 +53,7 @@ std::unique_ptr<WorldRenderer> WorldRenderer::create(render::RendererOptions opt
 }
 
 WorldRenderer::WorldRenderer(std::unique_ptr<render::GlRenderer> gl) : m_gl(std::move(gl)) {
-    const render::TableGeometry standard;
+    const render::TableShape standard;
     m_stages.emplace_back(standard, std::make_unique<render::TableStage>(*m_gl, standard));
     const render::TableStage& stage = *m_stages.front().second;
     const render::MeshInstance cue = stage.cue(glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
@@ -98,9 +79,9 @@ Renderer::NameSet WorldRenderer::materialNames() const {
 }
 
 const render::TableStage& WorldRenderer::stageFor(const TableModel& model) {
-    const render::TableGeometry wanted = geometryOf(model);
-    for (const auto& [geometry, stage] : m_stages)
-        if (sameShape(geometry, wanted)) return *stage;
+    const render::TableShape wanted = tableShapeOf(model);
+    for (const auto& [shape, stage] : m_stages)
+        if (sameShape(shape, wanted)) return *stage;
     m_stages.emplace_back(wanted, std::make_unique<render::TableStage>(*m_gl, wanted));
     return *m_stages.back().second;
 }
@@ -142,7 +123,7 @@ void WorldRenderer::gatherLights(World& world) {
             table = t.get();
             break;
         }
-    m_scene.lights = render::TableStage::lights(table ? geometryOf(*table) : render::TableGeometry{});
+    m_scene.lights = render::TableStage::lights(table ? tableShapeOf(*table) : render::TableShape{});
     bool key = false, fill = false;
     for (const Ref<Light>& light : world.findAll<Light>()) {
         if (!light->enabled()) continue;

@@ -32,7 +32,7 @@ struct Quarter {
     float aSide;  // angle about `side` where that hole crosses z = zi
 };
 
-Quarter quarterOf(const TableGeometry& t) {
+Quarter quarterOf(const TableShape& t) {
     Quarter q{};
     q.xi = t.halfLength + t.cushionWidth;
     q.zi = t.halfWidth + t.cushionWidth;
@@ -137,7 +137,7 @@ MeshData apron(const Quarter& q, float railHeight) {
     return sweepProfile(profile, path, true);
 }
 
-MeshData cushions(const TableGeometry& t) {
+MeshData cushions(const TableShape& t) {
     MeshData mesh;
     const float g = t.cornerMouth / std::sqrt(2.0f), sideHalf = t.sideMouth * 0.5f;
     const float hx = t.halfLength, hz = t.halfWidth, cf = glm::radians(t.cornerFacingDeg),
@@ -211,7 +211,7 @@ MeshData cushions(const TableGeometry& t) {
 }
 
 // Cups under the holes and the leather-lined cut-outs of the rails around them.
-MeshData pocketLiners(const TableGeometry& t, const Quarter& q) {
+MeshData pocketLiners(const TableShape& t, const Quarter& q) {
     MeshData mesh;
     for (const PocketHole& hole : pocketHoles(t)) {
         mesh.append(makePocketCup(hole.radius, kLinerDepth, 0.35f),
@@ -241,7 +241,7 @@ MeshData pocketLiners(const TableGeometry& t, const Quarter& q) {
 
 // Brass plates over the rails' outer corners, wrapped over the rounded edge, framing the corner
 // pockets: a little proud of the wood so that they read as fitted parts.
-MeshData castings(const TableGeometry& t, const Quarter& q) {
+MeshData castings(const TableShape& t, const Quarter& q) {
     MeshData mesh;
     constexpr float kProud = 0.025f, kReach = 0.35f, kSkirt = 0.5f;
     const glm::vec2 outerCentre(q.xo - q.rc, q.zo - q.rc);
@@ -283,7 +283,7 @@ MeshData castings(const TableGeometry& t, const Quarter& q) {
     return mesh;
 }
 
-MeshData sights(const TableGeometry& t, const Quarter& q) {
+MeshData sights(const TableShape& t, const Quarter& q) {
     MeshData mesh;
     const float y = t.railHeight + 0.004f;
     auto diamond = [&](glm::vec2 c, bool alongX) {
@@ -310,7 +310,7 @@ MeshData sights(const TableGeometry& t, const Quarter& q) {
     return mesh;
 }
 
-MeshData frame(const TableGeometry& t, const Quarter& q) {
+MeshData frame(const TableShape& t, const Quarter& q) {
     MeshData mesh = apron(q, t.railHeight);
     // Turned-looking square legs, a little in from the corners, and one under each side pocket.
     const float legTop = -kApronDepth, floor = -t.bedHeight, legH = legTop - floor;
@@ -328,7 +328,7 @@ MeshData frame(const TableGeometry& t, const Quarter& q) {
     return mesh;
 }
 
-MeshData floorPlane(const TableGeometry& t) {
+MeshData floorPlane(const TableShape& t) {
     MeshData mesh;
     const float y = -t.bedHeight, hx = 110.0f, hz = 80.0f;
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
@@ -337,7 +337,7 @@ MeshData floorPlane(const TableGeometry& t) {
     return mesh;
 }
 
-MeshData room(const TableGeometry& t) {
+MeshData room(const TableShape& t) {
     // Walls and ceiling facing inward, around the floor.
     MeshData mesh;
     const float y0 = -t.bedHeight, y1 = y0 + 52.0f, hx = 110.0f, hz = 80.0f;
@@ -362,7 +362,7 @@ MeshData room(const TableGeometry& t) {
 
 }  // namespace
 
-std::array<PocketHole, 6> pocketHoles(const TableGeometry& t) {
+std::array<PocketHole, 6> pocketHoles(const TableShape& t) {
     const float cx = t.halfLength + t.cornerPocketOffset, cz = t.halfWidth + t.cornerPocketOffset;
     const float sz = t.halfWidth + t.sidePocketOffset;
     return {{{{-cx, cz}, t.cornerPocketRadius},
@@ -373,7 +373,7 @@ std::array<PocketHole, 6> pocketHoles(const TableGeometry& t) {
              {{0.0f, -sz}, t.sidePocketRadius}}};
 }
 
-std::vector<TablePart> buildTable(const TableGeometry& t) {
+std::vector<TablePart> buildTable(const TableShape& t) {
     const Quarter q = quarterOf(t);
     std::vector<TablePart> parts;
     parts.push_back({TablePartKind::Cloth, clothBed(q)});

@@ -8,7 +8,7 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/mesh/MeshData.h"
-#include "engine/render/mesh/TableGeometry.h"
+#include "engine/render/mesh/TableShape.h"
 
 namespace Baizora::render {
 
@@ -19,7 +19,7 @@ struct TablePart {
     MeshData mesh;  // in world coordinates: draw with the identity model matrix
 };
 
-std::vector<TablePart> buildTable(const TableGeometry& table);
+std::vector<TablePart> buildTable(const TableShape& table);
 
 // The look of each part: the table, room and floor textures under content/textures.
 Material tableMaterial(TablePartKind kind);

@@ -1,14 +1,14 @@
 #pragma once
 // The dimensions the visual table is built from, in world units (one ball diameter, 57.15 mm).
 // y 0 is the bed, the long axis is x and the head end is at -x. The defaults are a 9-foot table;
-// the engine fills these from the physics table so that the balls hit what the player sees.
+// the engine fills these from the table's TableModel so that the balls hit what the player sees.
 #include <array>
 
 #include <glm/glm.hpp>
 
 namespace Baizora::render {
 
-struct TableGeometry {
+struct TableShape {
     float halfLength = 22.22f;       // bed inside the cushion noses, along x
     float halfWidth = 11.11f;        // along z
     float cornerMouth = 2.012f;      // 115 mm between the jaw points of a corner pocket
@@ -34,6 +34,6 @@ struct PocketHole {
 
 // The six holes: the four corners (head-top, foot-top, head-bottom, foot-bottom) then the two sides
 // (top, bottom); "top" is +z.
-std::array<PocketHole, 6> pocketHoles(const TableGeometry& table);
+std::array<PocketHole, 6> pocketHoles(const TableShape& table);
 
 }  // namespace Baizora::render
