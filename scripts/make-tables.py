@@ -40,7 +40,7 @@ RAIL_WIDTH = 2.22                       # 127 mm of wooden rail behind the cushi
 CUSHION_FACE_SLOPE = 30.0               # degrees the cushion's face leans back below the nose: only the nose touches
 CUSHION_SLAB = 0.8                      # 45.7 mm behind the leaning face; no thinner, or Bullet rounds the nose less
 RAIL_HEIGHT = 1.05                      # 60.0 mm: the rail's flat top, just above the top edge of the cushion slab
-RAIL_SETBACK = 0.15                     # 8.6 mm from the nose line back to the rail's front
+RAIL_SETBACK = 0.3                      # 17.1 mm from the nose line back to the rail's front
 CORNER_SHELF, SIDE_SHELF = 0.5, 0.1     # slate from the mouth line to the opening's edge: 28.6 and 5.7 mm
 CORNER_OPENING_RADIUS = 1.0             # the openings cut in the slate: 114 and 126 mm across
 SIDE_OPENING_RADIUS = 1.1
@@ -164,7 +164,7 @@ def pocket(name, jaw1, jaw2, along1, along2, facing_angle, shelf, radius):
     # The back of the pocket, across the channel just beyond the far edge of the opening.
     back = (centre[0] + outward[0] * (radius + 0.5), centre[1] + outward[1] * (radius + 0.5))
     yaw = math.degrees(math.atan2(outward[0], outward[1]))
-    out.append(box(f"PocketBack{name}", (back[0], 1.0, back[1]), (4 * radius, 2.0, 1.0), "cushion",
+    out.append(box(f"PocketBack{name}", (back[0], 1.0, back[1]), (4 * radius, 2.0, 1.0), "liner",
                    LAYER_CUSHION, rotation=(0, yaw, 0)))
     return out
 

@@ -12,8 +12,8 @@ class PhysicsEntry;
 
 // Surface pairs get their friction and restitution from the physics settings by these names.
 // An OPENING is a hole in the cloth: it pushes nothing, and the cloth does not carry a ball whose
-// centre lies inside it, so the ball drops through.
-enum class PhysicsMaterial { DEFAULT, BALL, CLOTH, CUSHION, OPENING };
+// centre lies inside it, so the ball drops through. A LINER is the soft back of a pocket.
+enum class PhysicsMaterial { DEFAULT, BALL, CLOTH, CUSHION, OPENING, LINER };
 
 class Collider : public Component {
 public:

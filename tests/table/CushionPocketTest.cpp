@@ -99,24 +99,34 @@ TEST(CushionPhysics, RollingBallStaysDownAndComesOffWiderThanItCameIn) {
 }
 
 TEST(CushionPhysics, ARollingBallIntoAPocketsPointStaysDown) {
-    // Where a cushion meets its facing at a jaw point, the two are cut to meet face to face, so the
-    // ball meets noses only, as on a real table: no hop (same source and tolerance, 1 mm). Rolling
-    // along a 43-degree line onto the near point of the bottom side pocket at everyday speeds: an
-    // upright end face there threw such balls up to 17 mm into the air.
-    const glm::vec2 dir = glm::normalize(glm::vec2(10.319f, -9.733f));
-    for (float metresPerSecond = 1.5f; metresPerSecond < 2.9f; metresPerSecond += 0.1f) {
-        TableFixture f;
-        f.keepOnly({"Ball1"});
-        const glm::vec2 from = glm::vec2(-1.393f, -10.676f) - 6.0f * dir;
-        f.place("Ball1", from.x, from.y);
-        f.step(1);
-        f.roll("Ball1", glm::vec3(dir.x, 0.0f, dir.y) * (metresPerSecond / kMetres));
-        float top = 0.0f;
-        for (int i = 0; i < 240; ++i) {
+    // Where a cushion meets its facing at a jaw point, the two are cut to meet face to face and the
+    // rail stands far enough back, so a ball pressed into the point meets noses only, as on a real
+    // table: no hop (same source and tolerance, 1 mm). Rolling at everyday speeds onto the near point
+    // of a side pocket along a 43-degree line, and onto a corner's point nearly along the foot rail:
+    // square cushion ends, and a rail within reach of the point, threw such balls up to 17 mm into the
+    // air and over the rail.
+    struct Case {
+        glm::vec2 through, direction;
+    };
+    const Case cases[] = {{{-1.393f, -10.676f}, {10.319f, -9.733f}}, {{21.864f, 9.998f}, {44.8f, -5.1f}}};
+    for (const Case& c : cases) {
+        const glm::vec2 dir = glm::normalize(c.direction);
+        for (float metresPerSecond = 1.5f; metresPerSecond < 2.9f; metresPerSecond += 0.1f) {
+            TableFixture f;
+            f.keepOnly({"Ball1"});
+            const glm::vec2 from = c.through - 6.0f * dir;
+            f.place("Ball1", from.x, from.y);
             f.step(1);
-            top = std::max(top, f.pos("Ball1").y - 0.5f);
+            f.roll("Ball1", glm::vec3(dir.x, 0.0f, dir.y) * (metresPerSecond / kMetres));
+            float top = 0.0f;
+            // Until it drops, if it goes in off the point.
+            for (int i = 0; i < 240 && f.ball("Ball1") && !f.ball("Ball1")->pocketed; ++i) {
+                f.step(1);
+                if (f.ball("Ball1")) top = std::max(top, f.pos("Ball1").y - 0.5f);
+            }
+            EXPECT_LT(top * kMetres * 1000.0f, 1.0f)
+                << c.through.x << ", " << c.through.y << " at " << metresPerSecond << " m/s: rise in mm";
         }
-        EXPECT_LT(top * kMetres * 1000.0f, 1.0f) << metresPerSecond << " m/s: rise in mm";
     }
 }
 

@@ -35,6 +35,9 @@ struct PhysicsSettings {
     //   ball-ball:    restitution 0.93; friction by sliding speed (ballBallFriction)
     //   ball-cloth:   friction 0.20 (sliding), restitution 0 (no bounce off the bed)
     //   ball-cushion: friction 0.20; restitution by impact speed (cushionRestitution)
+    //   ball-liner:   friction 0, restitution 0.2. The back of a pocket is padded leather that swallows
+    //                 a fast ball: a ball driven into it at break speed drops instead of springing
+    //                 back out, and no friction on its upright face turns the ball's roll into a leap.
     static SurfaceValues surface(PhysicsMaterial m);
 
     // Ball-cushion restitution against the normal impact speed (m/s). Rubber is viscoelastic, and for
@@ -74,6 +77,8 @@ inline SurfaceValues PhysicsSettings::surface(PhysicsMaterial m) {
             return {0.8944f, 0.0f};
         case PhysicsMaterial::CUSHION:
             return {0.8944f, 0.8295f};
+        case PhysicsMaterial::LINER:
+            return {0.0f, 0.2074f};
         case PhysicsMaterial::DEFAULT:
         case PhysicsMaterial::OPENING:
             break;
