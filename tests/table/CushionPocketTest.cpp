@@ -325,7 +325,7 @@ TEST(PocketPhysics, SidePocketAtSixtyDegreesTakesASlowBallOverAWiderRangeThanAFa
     // A fast ball crosses the opening before it has sunk, meets the far facing and rattles back out;
     // a slow one drops. Real side pockets' target narrows sharply with speed at steep angles
     // (Alciatore, technical proofs 3.6-3.8 on pocket geometry). Measured here: 43 mm at 1 m/s and
-    // 30 mm at 8 m/s; expected at least 30 % wider slow.
+    // 27 mm at 8 m/s; expected at least 30 % wider slow.
     int slow = 0, fast = 0;
     for (float x = -1.6f; x <= 1.6f; x += 0.04f) {
         slow += sidePocketTakes(x, 1.0f);
