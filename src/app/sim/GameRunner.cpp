@@ -60,6 +60,19 @@ private:
     std::set<std::string> m_offTable;
 };
 
+// Plays on until no ball moves, for at most a minute of game time.
+void settle(Engine& engine, float frameSeconds) {
+    const auto moving = [&] {
+        for (auto& b : engine.findAll<PoolBall>())
+            if (const RigidBody* rb = b ? b->rigidbody().get() : nullptr;
+                rb && !rb->isKinematic() && glm::length(rb->velocity()) > 1e-3f)
+                return true;
+        return false;
+    };
+    for (const double end = engine.time().time() + 60.0; moving() && engine.time().time() < end;)
+        engine.frame(frameSeconds);
+}
+
 }  // namespace
 
 nlohmann::ordered_json GameReport::toJson(int game, unsigned long long seed) const {
@@ -99,7 +112,10 @@ GameReport playGame(const GameSettings& settings, const std::filesystem::path& c
                 engine.frame(settings.frameSeconds);
             if (engine.contentError() && !watcher.report.finished)
                 watcher.report.result = engine.contentError()->message();
-            watcher.stopped();  // the table as the game left it
+            // The last shot's balls still roll, or fly, when the game is decided: the table as the game
+            // left it is the one they come to rest on.
+            if (watcher.report.finished) settle(engine, settings.frameSeconds);
+            watcher.stopped();
         }
         report = watcher.report;
         report.simSeconds = engine.time().time();
