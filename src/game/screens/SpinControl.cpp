@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/players/HumanPlayer.h"
 #include "game/table/WhiteBall.h"
 #include "host/Fields.h"
 #include "host/World.h"
@@ -19,12 +18,17 @@ void SpinControl::awake() {
     show(false);
 }
 
-// The cue and the players arrive with the match, after the screens, so they are looked up late.
-bool SpinControl::inUse() const {
+// The cue and the players arrive with the match, after the screens, so they are looked up late:
+// the players once each time the cue begins to wait, since a search of the world every frame costs
+// a computer-only game a tenth of its time.
+bool SpinControl::inUse() {
     const PoolCue* cue = m_cue.get();
-    if (!cue || cue->state() != PoolCue::ROTATE) return false;
-    for (const Ref<HumanPlayer>& player : world().findAll<HumanPlayer>())
-        if (player->isMyTurn() && !player->isGameOver()) return true;
+    const bool waits = cue && cue->state() == PoolCue::ROTATE;
+    if (waits && !m_cueWaited) m_people = world().findAll<HumanPlayer>();
+    m_cueWaited = waits;
+    if (!waits) return false;
+    for (const Ref<HumanPlayer>& player : m_people)
+        if (player && player->isMyTurn() && !player->isGameOver()) return true;
     return false;
 }
 

@@ -3,9 +3,12 @@
 // will strike (side spin, follow, draw). The picture's rim is the ball's rim, so the marker shows
 // the true contact point; it goes no further than the miscue limit and follows the cue, which
 // strikes through the centre again after each shot. Shown only while a person is aiming.
+#include <vector>
+
 #include <glm/glm.hpp>
 
 #include "game/cue/PoolCue.h"
+#include "game/players/HumanPlayer.h"
 #include "host/Component.h"
 #include "host/ScreenTexture.h"
 
@@ -28,7 +31,7 @@ protected:
 
 private:
     // A person is to play and the cue waits to be aimed.
-    bool inUse() const;
+    bool inUse();
     bool over(glm::vec2 p) const;
     glm::vec2 centre() const;
     float radius() const;
@@ -36,6 +39,8 @@ private:
 
     Ref<ScreenTexture> m_picture;
     Ref<PoolCue> m_cue;
+    std::vector<Ref<HumanPlayer>> m_people;  // as they were when the cue last began to wait
+    bool m_cueWaited = false;
     bool m_shown = false;
     bool m_dragging = false;
 };
