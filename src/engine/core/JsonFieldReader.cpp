@@ -67,19 +67,9 @@ void JsonFieldReader::field(std::string_view name, std::vector<glm::vec3>& point
         return fail(name, "expected an array of " + count + " points, found " +
                               (v->is_array() ? std::to_string(v->size()) + " points" : describe(*v)));
     std::vector<glm::vec3> out(v->size());
-    for (std::size_t i = 0; i < v->size(); ++i) {
-        const json& p = (*v)[i];
-        const std::string where = std::string(name) + "[" + std::to_string(i) + "]";
-        if (!p.is_array() || p.size() != 3)
-            return fail(where, "expected an array of 3 numbers, found " +
-                                   (p.is_array() ? std::to_string(p.size()) + " numbers" : describe(p)));
-        for (std::size_t k = 0; k < 3; ++k) {
-            if (!p[k].is_number()) return fail(where, "expected an array of 3 numbers");
-            const double d = p[k].get<double>();
-            if (!within(where, d, bounds) || !fitsFloat(where, d)) return;
-            out[i][static_cast<int>(k)] = static_cast<float>(d);
-        }
-    }
+    for (std::size_t i = 0; i < v->size(); ++i)
+        if (!numbers((*v)[i], std::string(name) + "[" + std::to_string(i) + "]", &out[i].x, 3, bounds))
+            return;
     points = std::move(out);
 }
 
@@ -231,19 +221,29 @@ std::optional<std::string> JsonFieldReader::assetName(std::string_view name, con
 }
 
 void JsonFieldReader::vector(std::string_view name, float* out, int n, Bounds bounds) {
-    const json* v = take(name);
-    if (!v) return;
-    if (!v->is_array() || static_cast<int>(v->size()) != n)
-        return fail(name, "expected an array of " + std::to_string(n) + " numbers, found " + describe(*v));
+    if (const json* v = take(name)) numbers(*v, name, out, n, bounds);
+}
+
+bool JsonFieldReader::numbers(const json& v, std::string_view where, float* out, int n, Bounds bounds) {
+    const std::string wanted = "expected an array of " + std::to_string(n) + " numbers";
+    if (!v.is_array() || static_cast<int>(v.size()) != n) {
+        fail(where,
+             wanted + ", found " + (v.is_array() ? std::to_string(v.size()) + " numbers" : describe(v)));
+        return false;
+    }
     float tmp[4];
     for (int i = 0; i < n; ++i) {
-        if (!(*v)[static_cast<std::size_t>(i)].is_number())
-            return fail(name, "expected an array of " + std::to_string(n) + " numbers");
-        const double d = (*v)[static_cast<std::size_t>(i)].get<double>();
-        if (!within(name, d, bounds) || !fitsFloat(name, d)) return;
+        const json& e = v[static_cast<std::size_t>(i)];
+        if (!e.is_number()) {
+            fail(where, wanted);
+            return false;
+        }
+        const double d = e.get<double>();
+        if (!within(where, d, bounds) || !fitsFloat(where, d)) return false;
         tmp[i] = static_cast<float>(d);
     }
     std::copy(tmp, tmp + n, out);
+    return true;
 }
 
 }  // namespace Baizora

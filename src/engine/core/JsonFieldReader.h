@@ -54,6 +54,8 @@ private:
     bool within(std::string_view name, double v, Bounds b);
     bool fitsFloat(std::string_view name, double v);
     void vector(std::string_view name, float* out, int n, Bounds bounds);
+    // `v` as n numbers within the bounds into `out`; false, with the error noted at `where`, if not.
+    bool numbers(const nlohmann::json& v, std::string_view where, float* out, int n, Bounds bounds);
     // The asset name the entry holds; nullopt when it is absent, null or an error was noted.
     std::optional<std::string> assetName(std::string_view name, const char* kind);
 
