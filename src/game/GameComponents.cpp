@@ -28,6 +28,7 @@
 #include "game/screens/PoolIcons.h"
 #include "game/screens/PoolIcons8Ball.h"
 #include "game/screens/ResultsState.h"
+#include "game/screens/NamePlates.h"
 #include "game/screens/ScreenPlacement.h"
 #include "game/screens/SpinControl.h"
 #include "game/screens/TitleCard.h"
@@ -69,6 +70,7 @@ ComponentRegistry gameComponents() {
     r.add<TouchButton2>("TouchButton2");
     r.add<KeyShortcut>("KeyShortcut");
     r.add<ScreenPlacement>("ScreenPlacement");
+    r.add<NamePlates>("NamePlates");
     r.add<MainMenuState>("MainMenuState");
     r.add<MenuPoolGame>("MenuPoolGame");
     r.add<PausePanel>("PausePanel");

@@ -6,6 +6,7 @@
 
 #include "game/cue/PoolCue.h"
 #include "game/hub/BaseGameManager.h"
+#include "host/HudLayout.h"
 #include "support/HubJournal.h"
 #include "window/WindowRig.h"
 
@@ -89,8 +90,10 @@ TEST(GameWindow, AFingerOnTheFireButtonFiresOnce) {
     ASSERT_TRUE(rig.ready());
     ASSERT_TRUE(rig.untilPersonAims());
     HubJournal hub;
-    // The fire button: 64 px square, 200 px from the right and 70 px from the top... of the bottom.
-    const glm::vec2 button{static_cast<float>(rig.engine->screen().width) - 168.0f, 38.0f};
+    // The middle of the fire button: 64 px square, 200 px from the right and 6 up at 1280 x 720,
+    // in the HUD's scale on this smaller window.
+    const glm::vec4 fire = HudLayout::rect(rig.engine->screen(), {1, 0}, {-200, 6}, {64, 64});
+    const glm::vec2 button{fire.x + 0.5f * fire.z, fire.y + 0.5f * fire.w};
     rig.finger(SDL_FINGERDOWN, button);
     rig.frames(2);
     rig.finger(SDL_FINGERUP, button);

@@ -65,6 +65,12 @@ glm::ivec2 SdlWindow::drawableSize() const {
     return {w, h};
 }
 
+float SdlWindow::pixelDensity() const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    return wh > 0 ? static_cast<float>(drawableSize().y) / static_cast<float>(wh) : 1.0f;
+}
+
 glm::vec2 SdlWindow::toPixels(float x, float y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(m_window, &ww, &wh);

@@ -134,6 +134,7 @@ bool SdlWindowBackend::pumpEvents(InputFeeder& feed, Screen& screen) {
     const glm::ivec2 size = m_window->drawableSize();
     screen.width = size.x;
     screen.height = size.y;
+    screen.pixelDensity = m_window->pixelDensity();
     // Phones read the hint when they next turn; it changes only when the game's rules do.
     if (std::string hint = orientationHint(screen); hint != m_orientationHint) {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, hint.c_str());

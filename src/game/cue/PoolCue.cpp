@@ -7,6 +7,7 @@
 #include "game/table/WhiteBall.h"
 #include "host/AudioSource.h"
 #include "host/Fields.h"
+#include "host/HudLayout.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -187,7 +188,9 @@ void PoolCue::onGui() {
     if (m_state != ROTATE || world().sceneIndex() < 1) return;
     Gui& gui = world().gui();
     gui.setSkin(skin0);
-    const GuiRect rect{20.0f, static_cast<float>(world().screen().height) - 32.0f, 400.0f, 32.0f};
+    // Along the bottom edge from the left: 20 pixels in, 400 by 32 at 1280 x 720.
+    const Screen& screen = world().screen();
+    const GuiRect rect = HudLayout::toGui(screen, HudLayout::rect(screen, {0, 0}, {20, 0}, {400, 32}));
     m_powerScalar = gui.horizontalSlider(rect, m_powerScalar, minPowerScalar, 1.0f);
 }
 

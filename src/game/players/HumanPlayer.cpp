@@ -6,6 +6,7 @@
 #include "game/screens/SpinControl.h"
 #include "host/Camera.h"
 #include "host/Fields.h"
+#include "host/HudLayout.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -95,8 +96,8 @@ void HumanPlayer::onGui() {
     Gui& gui = world().gui();
     gui.setSkin(style0);
     const Screen& screen = world().screen();
-    const GuiRect rect{static_cast<float>(screen.width) - 200.0f, static_cast<float>(screen.height) - 70.0f,
-                       64.0f, 64.0f};
+    // From the bottom-right corner: 200 pixels in and 6 up, 64 square at 1280 x 720.
+    const GuiRect rect = HudLayout::toGui(screen, HudLayout::rect(screen, {1, 0}, {-200, 6}, {64, 64}));
     if (gui.button(rect, "Fire", fireTexture)) {
         const WhiteBall* ball = m_ball.get();
         if (!(ball && ball->m_state == PoolBall::ROLL))

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/FontMetrics.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderScene.h"
@@ -20,7 +21,7 @@ namespace Baizora::render {
 
 struct RendererOptions {
     std::filesystem::path textureDir;  // colour maps are <textureDir>/<name>.png
-    std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::filesystem::path fontFile = kScreenFontFile;
     // Receives each content problem once (a missing texture, an unreadable font).
     std::function<void(const std::string&)> report;
 };
