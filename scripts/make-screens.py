@@ -167,9 +167,10 @@ def match():
             "children": [card_bg, text("TitleText", TOP, card_offset, 39.6, 0.46 * REF_W - TEXT_MARGIN)]}
     # Top left, just left of the ball icons (x 100 on).
     pause = button("Pause", TOP_LEFT, [51, -72], [90, 90], "GUI/GUI_pause", {"type": "KeyShortcut", "key": "escape"})
-    # Bottom right, just left of the fire button (64 square, 200 from the right and 6 up at 1280x720):
-    # the thumb that fires also chooses the spin. The control places its marker.
-    spin = placed("Spin", BOTTOM_RIGHT, [-268.8, 54], [96, 96],
+    # Bottom right, just right of the fire button (64 square, 200 from the right and 6 up at 1280x720):
+    # the thumb that fires also chooses the spin, and on a 4:3 screen, where the table reaches nearly
+    # across, the corner beside the fire button is still clear of the cloth. The control places its marker.
+    spin = placed("Spin", BOTTOM_RIGHT, [-68, 54], [96, 96],
                   [{"type": "ScreenTexture", "texture": "GUI/GUI_spin_ball"},
                    {"type": "SpinControl", "dot": "MatchScreens/Spin/Dot"}])
     spin["children"] = [{"name": "Dot", "components": [{"type": "ScreenTexture", "texture": "GUI/GUI_spin_dot"}]}]
