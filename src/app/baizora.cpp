@@ -210,7 +210,8 @@ int main(int argc, char** argv) {
                        }
                        return "--seconds must be a positive number";
                    });
-    options.option("--size", "WxH", "window size in screen points (default 1280x720)",
+    options.option("--size", "WxH",
+                   "window size in screen points (default 1280x720); headless, the screen's size",
                    [&](const std::string& value) -> std::optional<std::string> {
                        if (auto v = pixelSize(value, 16384)) {
                            o.size = {v->first, v->second};
