@@ -12,6 +12,7 @@
 #include "game/GameComponents.h"
 #include "game/hub/BaseGameManager.h"
 #include "host/HudLayout.h"
+#include "support/TempDir.h"
 #include "support/TestEngine.h"
 
 namespace Baizora::test {
@@ -96,6 +97,59 @@ std::vector<glm::vec2> innerPart(const std::vector<glm::vec2>& corners) {
 }
 
 }  // namespace
+
+TEST(HudLayout, OneScaleFollowsTheHeightHeldBackByTheWidthAndTheDensity) {
+    const struct {
+        int width, height;
+        float density, scale;
+    } cases[] = {
+        {1280, 720, 1, 1.0f},  {1920, 1080, 1, 1.5f}, {2400, 1080, 1, 1.5f},
+        {800, 600, 1, 0.8f},    // 1000 reference pixels across are needed: held back by the width
+        {720, 1280, 1, 0.72f},  // a tall window, likewise
+        {2560, 1440, 2, 2.0f},  // a 1280 x 720 window on a high-density display
+        {640, 360, 2, 1.0f},    // a small window there: never below half the density
+    };
+    for (const auto& c : cases) {
+        Screen screen;
+        screen.width = c.width;
+        screen.height = c.height;
+        screen.pixelDensity = c.density;
+        EXPECT_FLOAT_EQ(HudLayout::scale(screen), c.scale)
+            << c.width << "x" << c.height << " at " << c.density;
+    }
+    // The fire button of the rules at 1280 x 720: x = width - 200, y = height - 70 from the top, 64 square.
+    const Screen reference;
+    const GuiRect fire = HudLayout::toGui(reference, HudLayout::rect(reference, {1, 0}, {-200, 6}, {64, 64}));
+    EXPECT_FLOAT_EQ(fire.x, 1080.0f);
+    EXPECT_FLOAT_EQ(fire.y, 650.0f);
+    EXPECT_FLOAT_EQ(fire.width, 64.0f);
+    EXPECT_FLOAT_EQ(fire.height, 64.0f);
+}
+
+// Texts are measured with the screen font; without it they are estimated, and the log says where
+// the font should have been.
+TEST(HudLayout, TextWidthsComeFromTheScreenFontOrAnEstimateWhenItIsMissing) {
+    TempDir dir;
+    EngineConfig config;
+    config.contentDir = BAIZORA_DEFAULT_CONTENT_DIR;
+    config.settingsFile = dir / "settings.json";
+    config.logToStderr = false;
+    Engine withFont(config, gameComponents());
+    // DejaVu Sans: "i" is narrow and "W" wide; a 20-pixel "Player 1" is about 76 pixels across.
+    EXPECT_LT(withFont.textMetrics().width("i", 20), withFont.textMetrics().width("W", 20) / 2);
+    EXPECT_NEAR(withFont.textMetrics().width("Player 1", 20), 76.0f, 8.0f);
+    EXPECT_FLOAT_EQ(withFont.textMetrics().width("Player 1", 40),
+                    2 * withFont.textMetrics().width("Player 1", 20));
+
+    config.fontFile = dir / "no-font.ttf";
+    Engine without(config, gameComponents());
+    EXPECT_FLOAT_EQ(without.textMetrics().width("Player 1", 20), 8 * 0.6f * 20);
+    const auto& lines = without.log().lines();
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(),
+                  "font " + (dir / "no-font.ttf").string() + ": cannot be read; text widths are estimated"),
+        lines.end());
+}
 
 // At 1280 x 720 the pixel values of the rules come out unchanged; elsewhere the same anchors with
 // every size scaled by the one factor.
