@@ -329,10 +329,14 @@ def icons(name, count):
     return {"name": "BallIcons", "components": [{"type": kind}], "children": children}
 
 
+# A stroke across the whole width of the screen (128 mouse-axis units) turns the cue ball 120 degrees.
+AIM_DEGREES_PER_AXIS_UNIT = 120.0 / 128.0 * 60.0
+
+
 def player(index):
     return {"name": f"HumanPlayer{index + 1}",
             "components": [{"type": "HumanPlayer", "playerIndex": index, "playerName": f"Player {index + 1}",
-                            "rotationSpeed": 5, "fireTexture": "GUI/GUI_fire", "layermask": 1 << LAYER_UI}]}
+                            "rotationSpeed": AIM_DEGREES_PER_AXIS_UNIT, "fireTexture": "GUI/GUI_fire", "layermask": 1 << LAYER_UI}]}
 
 
 def computer(game, index):

@@ -44,8 +44,13 @@ public:
         return valid(button) && m_down[static_cast<std::size_t>(button)];
     }
     bool mouseButtonUp(int button) const { return valid(button) && m_up[static_cast<std::size_t>(button)]; }
-    // Horizontal mouse movement this frame, in the engine's axis units (pixels / 10, as a mouse axis).
-    float mouseAxisX() const { return m_mouseDelta.x * 0.1f; }
+    // Units of the horizontal mouse axis across the whole width of the screen: ten pixels a unit on
+    // a 1280-pixel screen, so the same stroke across the screen means the same on every screen.
+    static constexpr float kAxisUnitsPerScreenWidth = 128.0f;
+    // Horizontal mouse movement this frame as a mouse axis.
+    float mouseAxisX() const { return m_mouseDelta.x * axisUnitsPerPixel(); }
+    // Axis units of one pixel of horizontal movement on this screen.
+    float axisUnitsPerPixel() const { return kAxisUnitsPerScreenWidth / static_cast<float>(m_screenWidth); }
     // Wheel notches turned this frame; positive away from the player (scrolling up). Fractional on
     // devices that scroll smoothly.
     float mouseWheel() const { return m_wheel; }
@@ -72,6 +77,7 @@ private:
     glm::vec2 m_mouse{0.0f};
     glm::vec2 m_mouseDelta{0.0f};
     float m_wheel = 0.0f;
+    int m_screenWidth = 1280;
     std::array<bool, 3> m_held{}, m_down{}, m_up{};
     std::vector<Touch> m_touches;
     std::set<Key> m_keysDown;

@@ -64,6 +64,10 @@ void InputFeeder::setPlatform(Platform p) {
     m_in.m_platform = p;
 }
 
+void InputFeeder::setScreenWidth(int pixels) {
+    m_in.m_screenWidth = std::max(pixels, 1);
+}
+
 void InputFeeder::endFrame() {
     m_in.m_down = {};
     m_in.m_up = {};

@@ -28,6 +28,8 @@ public:
     void pressKey(Key k);
     void releaseKey(Key k);
     void setPlatform(Platform p);
+    // The screen's width in pixels, which scales the mouse axis (at least 1).
+    void setScreenWidth(int pixels);
 
     // Called by the engine at the end of every frame: edges end, lifted fingers go.
     void endFrame();

@@ -150,6 +150,14 @@ bool PoolCue::isBallOkay(const Ref<PoolBall>&) {
     return true;
 }
 
+bool PoolCue::wouldBeLegal(const Ref<PoolBall>& ball) {
+    const Ref<PoolBall> aimed = m_targetBall;
+    m_targetBall = ball;
+    const bool legal = isBallOkay(ball);
+    m_targetBall = aimed;
+    return legal;
+}
+
 void PoolCue::fireBallRPC() {
     m_requestFire = false;
     if (auto source = gameObject().getComponent<AudioSource>()) source->playOneShot(onHitCueAC, 1.0f);
@@ -188,7 +196,8 @@ void PoolCue::onGui() {
     Gui& gui = world().gui();
     gui.setSkin(skin0);
     const GuiRect rect{20.0f, static_cast<float>(world().screen().height) - 32.0f, 400.0f, 32.0f};
-    m_powerScalar = gui.horizontalSlider(rect, m_powerScalar, minPowerScalar, 1.0f);
+    const float chosen = gui.horizontalSlider(rect, m_powerScalar, minPowerScalar, 1.0f);
+    if (powerFromSlider) m_powerScalar = chosen;
 }
 
 }  // namespace Baizora
