@@ -10,6 +10,7 @@ Run it again after changing a layout here; the JSON files are what the game read
 import json
 import pathlib
 import re
+import sys
 
 ASPECT = 16 / 9                  # the screen shape the sizes are drawn up for
 PANEL_TINT = [0.5, 0.5, 0.5, 0.45]
@@ -139,6 +140,9 @@ def write(path, doc):
 
 
 if __name__ == "__main__":
-    templates = pathlib.Path(__file__).resolve().parent.parent / "content" / "templates"
+    # The content folder to write into: the repository's own unless one is named.
+    content = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    templates = content / "templates"
+    templates.mkdir(parents=True, exist_ok=True)
     write(templates / "MenuScreens.json", menu())
     write(templates / "MatchScreens.json", match())
