@@ -246,6 +246,13 @@ TEST(HumanPlayer, EachPersonKeepsTheirPowerAndTheComputerCannotBeSteeredFromTheS
     EXPECT_TRUE(slidOnComputersTurn);
     EXPECT_TRUE(computerAimed) << "the computer chose its own power";
     EXPECT_NEAR(s.cue->powerScalar(), 0.41f, 1e-6f);
+    // After the computer's shot the person's turn begins facing a legal ball, or down the table.
+    s.t.frames(1);
+    const Ref<PoolBall>& first = s.cue->targetBall();
+    if (first && s.cue->wouldBeLegal(first))
+        EXPECT_EQ(s.cue->lineRenderer->startColor, PoolCue::kGreen);
+    else
+        EXPECT_GT(s.white()->transform().forward().x, 0.99999f);
 }
 
 TEST(HumanPlayer, FireButtonDuringARollIsIgnoredWhileSpaceIsQueued) {
