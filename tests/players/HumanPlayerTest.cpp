@@ -43,10 +43,10 @@ glm::vec2 across(int frame, int frames) {
 constexpr float kAcross = 1260.0f / 1280.0f * 120.0f;  // a stroke across the screen turns 120 degrees
 
 const AimCase kAimCases[] = {
-    {"left-button drag across the screen", kAcross,
+    {"left-button drag across the screen, the pointer brought to its start in the press's frame", kAcross,
      [](InputFeeder& in, int f, int n) {
          if (f == 0)
-             in.placeMouse(across(0, n)), in.pressMouse(0);
+             in.placeMouse({1200, 400}), in.moveMouse(across(0, n)), in.pressMouse(0);
          else
              in.moveMouse(across(f, n));
      }},

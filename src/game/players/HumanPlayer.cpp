@@ -101,6 +101,8 @@ void HumanPlayer::rotateBall() {
     } else {
         active = in.mouseButton(0) || in.mouseButton(1);
         fine = fine || !in.mouseButton(0);
+        // The pointer's way to where it was pressed is no part of the stroke.
+        if (in.mouseButtonDown(0) || in.mouseButtonDown(1)) axis = 0.0f;
     }
     // A drag that carries the cue ball in hand places it; it does not aim.
     const WhiteBall* white = m_ball.get();
