@@ -11,6 +11,7 @@ what the game reads.
 import json
 import pathlib
 import re
+import sys
 
 # Sizes and offsets are pixels of the 1280 x 720 reference screen; the game scales them by one
 # factor that follows the screen's height (held back on a screen too narrow for the HUD) and places
@@ -189,6 +190,9 @@ def write(path, doc):
 
 
 if __name__ == "__main__":
-    templates = pathlib.Path(__file__).resolve().parent.parent / "content" / "templates"
+    # The content folder to write into: the repository's own unless one is named.
+    content = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    templates = content / "templates"
+    templates.mkdir(parents=True, exist_ok=True)
     write(templates / "MenuScreens.json", menu())
     write(templates / "MatchScreens.json", match())

@@ -10,6 +10,7 @@ import json
 import math
 import pathlib
 import re
+import sys
 
 # --- Table dimensions (world units; 1 unit = one ball diameter, 57.15 mm) ---------------------------
 #
@@ -329,10 +330,14 @@ def icons(name, count):
     return {"name": "BallIcons", "components": [{"type": kind}], "children": children}
 
 
+# A stroke across the whole width of the screen (128 mouse-axis units) turns the cue ball 120 degrees.
+AIM_DEGREES_PER_AXIS_UNIT = 120.0 / 128.0 * 60.0
+
+
 def player(index):
     return {"name": f"HumanPlayer{index + 1}",
             "components": [{"type": "HumanPlayer", "playerIndex": index, "playerName": f"Player {index + 1}",
-                            "rotationSpeed": 5, "fireTexture": "GUI/GUI_fire", "layermask": 1 << LAYER_UI}]}
+                            "rotationSpeed": AIM_DEGREES_PER_AXIS_UNIT, "fireTexture": "GUI/GUI_fire", "layermask": 1 << LAYER_UI}]}
 
 
 def computer(game, index):
@@ -354,7 +359,10 @@ def write(path, doc):
 
 
 if __name__ == "__main__":
-    content = pathlib.Path(__file__).resolve().parent.parent / "content"
+    # The content folder to write into: the repository's own unless one is named.
+    content = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    for folder in ("templates", "scenes"):
+        (content / folder).mkdir(parents=True, exist_ok=True)
     for scene, name, rows in ((1, "8Ball", EIGHT), (2, "9Ball", NINE)):
         write(content / "templates" / f"{name}Table.json", bare_table(name, rows))
         write(content / "templates" / f"{name}.json", setup(name))

@@ -67,7 +67,10 @@ TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
     WindowRig rig;
     ASSERT_TRUE(rig.ready());
     ASSERT_TRUE(rig.untilPersonAims());
+    rig.frames(1);  // the person's first frame turns the cue ball toward the rack
     const glm::quat before = rig.cueBall()->transform().rotation();
+    const PoolCue& cue = *rig.engine->findFirst<PoolCue>();
+    const glm::vec2 ghostBefore = rig.screenOf(cue.lineRenderer->position(1));
     // Well away from the cue ball and above the bottom strip of the screen.
     glm::vec2 p{150.0f, 250.0f};
     rig.finger(SDL_FINGERDOWN, p);
@@ -80,9 +83,32 @@ TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
     rig.finger(SDL_FINGERUP, p);
     rig.frames(1);
     const glm::quat after = rig.cueBall()->transform().rotation();
-    // 120 px at 0.1 axis units a pixel and 5 degrees per unit per second, over 1/60 s frames: 1 degree.
+    // 120 px of the 640-pixel window: a stroke across the whole width turns the cue ball 120 degrees.
     const float turned = glm::degrees(glm::angle(glm::inverse(before) * after));
-    EXPECT_NEAR(turned, 1.0f, 0.2f);
+    EXPECT_NEAR(turned, 120.0f / 640.0f * 120.0f, 0.5f);
+    // The aim follows the finger: the ghost ball moved right on the screen.
+    EXPECT_GT(rig.screenOf(cue.lineRenderer->position(1)).x, ghostBefore.x + 20.0f);
+}
+
+TEST(GameWindow, AHeldArrowKeyTurnsUntilReleasedAndTheWheelTurnsBySmallSteps) {
+    WindowRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.untilPersonAims());
+    rig.frames(1);
+    const auto turnedSince = [&](glm::quat before) {
+        return glm::degrees(glm::angle(glm::inverse(before) * rig.cueBall()->transform().rotation()));
+    };
+    glm::quat before = rig.cueBall()->transform().rotation();
+    rig.keyEvent(SDL_KEYDOWN, SDLK_RIGHT);
+    rig.frames(30);
+    rig.keyEvent(SDL_KEYUP, SDLK_RIGHT);
+    rig.frames(30);  // released: no further turn
+    EXPECT_NEAR(turnedSince(before), HumanPlayer::kKeyDegreesPerSecond * 0.5f, 0.1f);
+
+    before = rig.cueBall()->transform().rotation();
+    rig.wheel(2.0f);
+    rig.frames(1);
+    EXPECT_NEAR(turnedSince(before), 2.0f * HumanPlayer::kWheelDegreesPerNotch, 0.01f);
 }
 
 TEST(GameWindow, AFingerOnTheFireButtonFiresOnce) {

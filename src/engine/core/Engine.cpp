@@ -91,6 +91,7 @@ void Engine::frame(float realSeconds) {
     // 1. Clock.
     const float scaled = TimeAccess::beginFrame(m_time, realSeconds);
     if (!m_backends.window->pumpEvents(m_feed, m_screen)) m_closeRequested = true;
+    m_feed.setScreenWidth(m_screen.width);
     m_backends.audio->advance(realSeconds);
     for (auto* s : m_systems) s->beginFrame();
 
