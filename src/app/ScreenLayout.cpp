@@ -1,7 +1,5 @@
 #include "app/ScreenLayout.h"
 
-#include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 #include "game/screens/NamePlates.h"

@@ -121,7 +121,8 @@ void HumanPlayer::rotateBall() {
     }
     // A point chosen on the spin control is not an aiming stroke.
     if (auto spin = world().findFirst<SpinControl>()) blocked = blocked || spin->holdsPointer(pointer);
-    if (!(pointer.y > 60.0f) || blocked || !active) return;
+    // The bottom bar (60 pixels at 1280 x 720, in the HUD's scale) holds the slider and the buttons.
+    if (!(pointer.y > 60.0f * HudLayout::scale(world().screen())) || blocked || !active) return;
     if (WhiteBall* ball = m_ball.get())
         turnRight(*ball, axis * rotationSpeed * kReferenceFrameTime * (fine ? kFineFactor : 1.0f));
     if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
