@@ -60,13 +60,13 @@ RenderScene frameScene(const TableStage& stage, const TableShape& table, glm::iv
     glm::vec3 aim = glm::normalize(glm::vec3(spot, 0.5f, 0.0f) - cueBall);
     if (movingCamera) aim = glm::angleAxis(glm::radians(aimSwing(frame)), glm::vec3(0, 1, 0)) * aim;
     const CameraPose aimView = aimViewPose(cueBall, aim, 1.0f);
-    scene.camera = movingCamera ? TableStage::camera(aimView.eye, aimView.eye + aimView.rotation * glm::vec3(0, 0, 1),
-                                                     42.0f, size)
-                   : view == View::Top
-                       ? TableStage::camera({0.0f, 62.0f, 0.001f}, {0.0f, 0.0f, 0.0f}, 45.0f, size)
-                   : view == View::Rack
-                       ? TableStage::camera({spot - 6.0f, 3.0f, 0.0f}, {spot + 1.5f, 0.3f, 0.0f}, 40.0f, size)
-                       : TableStage::matchCamera(table, size);
+    scene.camera =
+        movingCamera ? TableStage::camera(aimView.eye, aimView.eye + aimView.rotation * glm::vec3(0, 0, 1),
+                                          42.0f, size)
+        : view == View::Top ? TableStage::camera({0.0f, 62.0f, 0.001f}, {0.0f, 0.0f, 0.0f}, 45.0f, size)
+        : view == View::Rack
+            ? TableStage::camera({spot - 6.0f, 3.0f, 0.0f}, {spot + 1.5f, 0.3f, 0.0f}, 40.0f, size)
+            : TableStage::matchCamera(table, size);
     scene.lights = TableStage::lights(table);
     scene.settings = RenderSettings::forQuality(quality);
     stage.addTable(scene);

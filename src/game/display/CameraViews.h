@@ -15,8 +15,8 @@ struct CameraPose {
 
 // What the views keep clear of and fit on screen.
 struct ViewBounds {
-    glm::vec2 tableHalfExtent{25.3f, 14.2f};  // bed, cushions and rails, from the middle along x and z
-    float railHeight = 1.05f;                 // the rails' top above the bed
+    glm::vec2 tableHalfExtent{25.3f, 14.2f};     // bed, cushions and rails, from the middle along x and z
+    float railHeight = 1.05f;                    // the rails' top above the bed
     glm::vec3 roomMin{-110.0f, -13.4f, -80.0f};  // inside faces of the floor and walls
     glm::vec3 roomMax{110.0f, 74.6f, 80.0f};     // and of the walls and ceiling
 };

@@ -30,6 +30,8 @@ struct ScreenVertex {
 };
 
 // Everything the cached still layer depends on, flattened so that "unchanged" is one comparison.
+// The camera comes first, in its first kCameraFloats values.
+constexpr std::size_t kCameraFloats = 16 + 16 + 3;
 std::vector<float> staticSignature(const RenderScene& scene) {
     std::vector<float> s;
     auto put = [&](const float* p, std::size_t n) { s.insert(s.end(), p, p + n); };
@@ -104,10 +106,12 @@ public:
     // `cache` holds the still layer, `stillSamples` draws it with MSAA before it is resolved into
     // the cache, `work` is the cache plus what moves, copied to the window each frame.
     GlTarget cache, stillSamples, work;
+    GlTarget coarse;  // the still layer at half size while the camera moves
     std::vector<float> cachedSignature, shownSignature;
     ScreenRegion shownRegion;  // where the moving things of the picture in `work` are
     bool cacheEnabled = true;
     bool cacheValid = false;
+    bool cacheCoarse = false;  // the cache holds a stretched half-size still layer
     bool workValid = false;
     bool bloomValid = false;
     GLuint quadVao = 0, quadVbo = 0, lineVao = 0, lineVbo = 0, screenVao = 0, screenVbo = 0;
@@ -432,6 +436,20 @@ public:
         if (samples > 1) stillSamples.copyTo(cache, all, true);
     }
 
+    // The still layer of a moving camera: half the size each way, single-sampled, then its colour
+    // stretched. Its depth is not: stretching depth costs more than drawing the coarse layer, so
+    // what moves is drawn over it, ordered only among itself, until the camera stands still.
+    void drawCoarseStill(const RenderScene& s, glm::ivec2 size) {
+        const glm::ivec2 half = glm::max((size + 1) / 2, glm::ivec2(1));
+        coarse.ensure(half, 0, true);
+        coarse.bind();
+        lastSize = half;  // the shaders' pixel measures follow the target drawn into
+        beginPass(s);
+        drawMeshes(s, true);
+        lastSize = size;
+        coarse.stretchColourTo(cache);
+    }
+
     void draw(const RenderScene& s) {
         info = FrameInfo{};
         if (timing) {
@@ -447,12 +465,24 @@ public:
         glDisable(GL_SCISSOR_TEST);  // copies of parts of targets are plain memory copies only without it
 
         std::vector<float> still = staticSignature(s);
-        const bool stillChanged = !cacheEnabled || resized || !cacheValid || still != cachedSignature;
+        const bool fresh = !cacheEnabled || resized || !cacheValid;
+        const bool changed = fresh || still != cachedSignature;
+        // Only the camera moved: the rest of the still layer's inputs are as cached.
+        const bool moved =
+            !fresh && changed && still.size() == cachedSignature.size() &&
+            std::equal(still.begin() + kCameraFloats, still.end(), cachedSignature.begin() + kCameraFloats);
+        // A still layer drawn coarse while the camera moved is drawn sharp once it stands still.
+        const bool stillChanged = changed || cacheCoarse;
         if (stillChanged) {
-            drawStill(s, size, samples);
+            if (moved)
+                drawCoarseStill(s, size);
+            else
+                drawStill(s, size, samples);
+            cacheCoarse = moved;
             cachedSignature = std::move(still);
             cacheValid = true;
             info.staticLayerRedrawn = true;
+            info.staticLayerCoarse = moved;
             mark("still layer");
         }
 
@@ -474,6 +504,7 @@ public:
             }
             mark("restore");
             work.bind();
+            if (cacheCoarse) glClear(GL_DEPTH_BUFFER_BIT);
             use3dState();
             drawShadows(s);
             mark("shadows");
