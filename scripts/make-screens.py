@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the screens: the menu's three panels (content/templates/MenuScreens.json) and the match's
-pause button, spin control, pause panel, results panel and title card (content/templates/MatchScreens.json).
+pause and view buttons, spin control, pause panel, results panel and title card (content/templates/MatchScreens.json).
 
 Positions and scales are fractions of the screen (0 at the left or bottom edge, 1 at the right or
 top), so every screen follows the window's size; a picture keeps its own shape inside its scaled
@@ -119,6 +119,8 @@ def match():
                          text("TitleText", 0.5, 0.78, 0.055)]}
     # Top left, clear of the ball icons and of the fire button at the top right.
     pause = button("Pause", 0.04, 0.9, square(0.07), "GUI/GUI_pause", {"type": "KeyShortcut", "key": "escape"})
+    # Under the pause button, clear of the ball icons: the change of view (the camera rig cycles).
+    view = button("ViewToggle", 0.04, 0.77, square(0.07), "GUI/GUI_view")
     # Bottom right, just left of the fire button (64 px square, 200 px from the right and 70 px from
     # the bottom at 1280x720): the thumb that fires also chooses the spin. The control places its marker.
     spin = placed("Spin", 0.79, 0.075, square(0.075),
@@ -130,7 +132,7 @@ def match():
                             "unapuseXPos": RUNNING_X},
                            {"type": "ResultsState", "gameoverPanel": "GameOverPanel",
                             "winnerLabel": "MatchScreens/GameOverPanel/WinnerText", "pauseButton": "MatchScreens/Pause"}],
-            "children": [pause, spin, pause_slide, results, card]}
+            "children": [pause, view, spin, pause_slide, results, card]}
 
 
 def write(path, doc):
