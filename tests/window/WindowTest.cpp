@@ -137,13 +137,13 @@ TEST(GameWindow, AFingerCarriesTheCueBallInHand) {
         rig.finger(SDL_FINGERMOTION, p + (end - p) * (static_cast<float>(i) / 8.0f));
         rig.frames(1);
     }
-    rig.finger(SDL_FINGERUP, end);
-    rig.frames(1);
-    // The ball is carried at its depth from the camera, then kept on the cloth: it lands where the
-    // camera puts the finger at that depth.
+    // The ball is carried at its depth from the camera, which holds still meanwhile, then kept on the
+    // cloth: it lands where the camera puts the finger at that depth.
     const Ref<Camera> camera = Camera::main(*rig.engine);
     const glm::vec3 expected =
         camera->screenToWorldPoint({end.x, end.y, camera->worldToScreenPoint(start).z});
+    rig.finger(SDL_FINGERUP, end);
+    rig.frames(1);
     EXPECT_NEAR(cue->transform().position().x, expected.x, 0.1f);
     EXPECT_NEAR(cue->transform().position().z, expected.z, 0.1f);
     EXPECT_GT(glm::distance(cue->transform().position(), start), 3.0f);

@@ -141,6 +141,17 @@ void CameraRig::lateUpdate() {
         if (std::abs(m_zoomGoal[i] - m_zoom[i]) < 1e-4f) m_zoom[i] = m_zoomGoal[i];
     }
     if (!m_cueBall) m_cueBall = world().findFirst<WhiteBall>();
+    // A view that followed the ball in hand would carry it away from the finger: hold still while it
+    // is carried, then glide to the ball's new place.
+    if (m_view == AIM && m_cueBall && m_cueBall->isCarried()) {
+        m_carried = true;
+        return;
+    }
+    if (m_carried) {
+        m_carried = false;
+        m_from = m_shown;
+        m_blend = transitionSeconds > 0.0f ? 0.0f : 1.0f;
+    }
     const CameraPose goal = poseOf(m_view);
     if (m_blend < 1.0f) {
         m_blend = std::min(1.0f, m_blend + dt / transitionSeconds);

@@ -65,6 +65,7 @@ private:
     View m_watchView = OVERVIEW;  // for the computer's turns and rolling balls
     std::array<float, 3> m_zoom{1.0f, 1.0f, 1.0f}, m_zoomGoal{1.0f, 1.0f, 1.0f};
     bool m_personsTurn = false, m_rolling = false, m_over = false;
+    bool m_carried = false;  // the cue ball in hand under the pointer: the aim view holds still
     Ref<WhiteBall> m_cueBall;
 };
 
