@@ -172,7 +172,7 @@ TEST_F(RenderTest, CachedStillLayerGivesTheFullRedrawsImage) {
 }
 
 TEST_F(RenderTest, AMovingCameraDrawsTheStillLayerCoarseAndSharpensWhenItStops) {
-    // While the camera moves, the room and table are drawn at half size and stretched: close to the
+    // While the camera moves, the room and table are drawn smaller and stretched: close to the
     // full picture, not equal to it. The first frame with the camera still is exact again.
     std::string error;
     render::RendererOptions options;

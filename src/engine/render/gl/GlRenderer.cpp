@@ -106,12 +106,12 @@ public:
     // `cache` holds the still layer, `stillSamples` draws it with MSAA before it is resolved into
     // the cache, `work` is the cache plus what moves, copied to the window each frame.
     GlTarget cache, stillSamples, work;
-    GlTarget coarse;  // the still layer at half size while the camera moves
+    GlTarget coarse;  // the still layer, smaller, while the camera moves
     std::vector<float> cachedSignature, shownSignature;
     ScreenRegion shownRegion;  // where the moving things of the picture in `work` are
     bool cacheEnabled = true;
     bool cacheValid = false;
-    bool cacheCoarse = false;  // the cache holds a stretched half-size still layer
+    bool cacheCoarse = false;  // the cache holds a stretched smaller still layer
     bool workValid = false;
     bool bloomValid = false;
     GLuint quadVao = 0, quadVbo = 0, lineVao = 0, lineVbo = 0, screenVao = 0, screenVbo = 0;
@@ -184,8 +184,15 @@ public:
         auto distance = [&](const MeshInstance* m) {
             return glm::length(glm::vec3(m->model[3]) - s.camera.position);
         };
+        // The still parts mostly share one origin: there the smaller go first, so that the room and
+        // floor round the table come last and the table hides most of their pixels before shading.
+        auto size = [&](const MeshInstance* m) {
+            return meshes[m->mesh.value - 1]->boundingRadius() * glm::length(glm::vec3(m->model[0]));
+        };
         std::sort(list.begin(), list.end(), [&](auto* a, auto* b) {
-            return blendEdges ? distance(a) > distance(b) : distance(a) < distance(b);
+            if (blendEdges) return distance(a) > distance(b);
+            if (statics && distance(a) == distance(b)) return size(a) < size(b);
+            return distance(a) < distance(b);
         });
         if (blendEdges) {
             glEnable(GL_BLEND);
@@ -436,14 +443,15 @@ public:
         if (samples > 1) stillSamples.copyTo(cache, all, true);
     }
 
-    // The still layer of a moving camera: half the size each way, single-sampled, then its colour
+    // The still layer of a moving camera: smaller each way, single-sampled, then its colour
     // stretched. Its depth is not: stretching depth costs more than drawing the coarse layer, so
     // what moves is drawn over it, ordered only among itself, until the camera stands still.
     void drawCoarseStill(const RenderScene& s, glm::ivec2 size) {
-        const glm::ivec2 half = glm::max((size + 1) / 2, glm::ivec2(1));
-        coarse.ensure(half, 0, true);
+        const int divisor = std::max(s.settings.movingStillDivisor, 1);
+        const glm::ivec2 small = glm::max((size + divisor - 1) / divisor, glm::ivec2(1));
+        coarse.ensure(small, 0, true);
         coarse.bind();
-        lastSize = half;  // the shaders' pixel measures follow the target drawn into
+        lastSize = small;  // the shaders' pixel measures follow the target drawn into
         beginPass(s);
         drawMeshes(s, true);
         lastSize = size;

@@ -4,9 +4,9 @@
 // is reused while the camera, lights, settings and the still set stay the same. Each frame then
 // copies the cache back only where moving things were or are, draws them, and copies the picture
 // to the window; a frame in which nothing changed is the last picture shown again.
-// While the camera moves the still layer changes every frame: it is then drawn at half the size
-// without MSAA and stretched into the cache (a quarter of the pixels to fill, which is what a
-// software rasteriser pays for), and drawn sharp again in the first frame the camera is still.
+// While only the camera moves the still layer changes every frame: it is then drawn smaller (a
+// half or a third of the size each way, by quality) without MSAA and stretched into the cache, as
+// a software rasteriser pays for pixels filled, and drawn sharp again once the camera stands still.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -31,7 +31,7 @@ struct RendererOptions {
 // What the last draw did, for tests and frame statistics.
 struct FrameInfo {
     bool staticLayerRedrawn = false;
-    bool staticLayerCoarse = false;  // the still layer was drawn at half size, the camera moving
+    bool staticLayerCoarse = false;  // the still layer was drawn smaller, the camera moving
     bool sceneRedrawn = false;       // false when nothing had changed and the last picture was shown again
     long long restoredPixels = 0;    // pixels of the still layer copied back under what moved
     int meshesDrawn = 0;
