@@ -43,10 +43,10 @@ glm::vec2 across(int frame, int frames) {
 constexpr float kAcross = 1260.0f / 1280.0f * 120.0f;  // a stroke across the screen turns 120 degrees
 
 const AimCase kAimCases[] = {
-    {"left-button drag across the screen", kAcross,
+    {"left-button drag across the screen, the pointer brought to its start in the press's frame", kAcross,
      [](InputFeeder& in, int f, int n) {
          if (f == 0)
-             in.placeMouse(across(0, n)), in.pressMouse(0);
+             in.placeMouse({1200, 400}), in.moveMouse(across(0, n)), in.pressMouse(0);
          else
              in.moveMouse(across(f, n));
      }},
@@ -109,7 +109,7 @@ TEST(HumanPlayer, EachAimingInputTurnsAtItsRateAtThirtyAndSixtyFramesASecond) {
                 c.feed(h.input(), f, fps);
                 h.s.t.frames(1, 1.0f / static_cast<float>(fps));
             }
-            float turned = yaw(ball) - before;
+            float turned = before - yaw(ball);  // to the right, seen from behind the cue ball
             turned -= 360.0f * std::round(turned / 360.0f);
             EXPECT_NEAR(turned, c.expectedDegrees, 0.02f + std::abs(c.expectedDegrees) * 0.01f);
         }
@@ -132,7 +132,7 @@ TEST(HumanPlayer, ADragBegunOnTheCueBallTurnsFinelyAndOneThatCarriesItInHandDoes
             h.s.t.frames(1);
         }
         const float coarse = 640.0f / 1280.0f * 120.0f;
-        EXPECT_NEAR(yaw(ball) - before, inHand ? 0.0f : coarse * 0.1f, 0.05f);
+        EXPECT_NEAR(before - yaw(ball), inHand ? 0.0f : coarse * 0.1f, 0.05f);
     }
 }
 

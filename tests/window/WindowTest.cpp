@@ -68,6 +68,8 @@ TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
     ASSERT_TRUE(rig.untilPersonAims());
     rig.frames(1);  // the person's first frame turns the cue ball toward the rack
     const glm::quat before = rig.cueBall()->transform().rotation();
+    const PoolCue& cue = *rig.engine->findFirst<PoolCue>();
+    const glm::vec2 ghostBefore = rig.screenOf(cue.lineRenderer->position(1));
     // Well away from the cue ball and above the bottom strip of the screen.
     glm::vec2 p{150.0f, 250.0f};
     rig.finger(SDL_FINGERDOWN, p);
@@ -83,6 +85,8 @@ TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
     // 120 px of the 640-pixel window: a stroke across the whole width turns the cue ball 120 degrees.
     const float turned = glm::degrees(glm::angle(glm::inverse(before) * after));
     EXPECT_NEAR(turned, 120.0f / 640.0f * 120.0f, 0.5f);
+    // The aim follows the finger: the ghost ball moved right on the screen.
+    EXPECT_GT(rig.screenOf(cue.lineRenderer->position(1)).x, ghostBefore.x + 20.0f);
 }
 
 TEST(GameWindow, AHeldArrowKeyTurnsUntilReleasedAndTheWheelTurnsBySmallSteps) {

@@ -111,9 +111,10 @@ void PoolCue::handleRotate() {
     if (GameObject* model = poolCueGO.get()) model->setActive(true);
     const glm::vec3 P = ball->transform().position();
     const float R = ball->sphereCollider->radius * ballScalarRadius;
-    // Swept from the cue ball's centre: a sphere of the cue ball's size stops exactly where the
-    // cue ball would touch, so the ghost point is the cue ball's centre at contact.
-    const glm::vec3 F = ball->transform().forward();
+    // Swept from the cue ball's centre along the way it will leave, squirt included: a sphere of the
+    // cue ball's size stops exactly where the cue ball would touch, so the ghost point is the swept
+    // centre there, on a cut as on a full hit.
+    const glm::vec3 F = ball->launchDirection(ball->transform().forward(), m_tipOffset);
     auto hit = world().physics().sphereCast(P, R, F, 1000.0f, layerMask);
     if (!hit) return;
     const glm::vec3 H = hit->point;
@@ -121,7 +122,7 @@ void PoolCue::handleRotate() {
     LineRenderer* aim = lineRenderer.get();
     LineRenderer* deflection = m_lr2.get();
     if (aim) aim->setPosition(0, P);
-    const glm::vec3 G = P + normalised(H - P) * (glm::length(H - P) - R);
+    const glm::vec3 G = P + F * hit->distance;
     if (aim) aim->setPosition(1, G);
     if (deflection) deflection->gameObject().setActive(false);
     m_targetBall.reset();
@@ -171,6 +172,11 @@ void PoolCue::fireBallRPC() {
     m_state = ROLL;
     if (GameObject* model = poolCueGO.get()) model->setActive(false);
     transform().setParent(nullptr, true);
+}
+
+void PoolCue::setTipOffset(glm::vec2 tip) {
+    if (tip != m_tipOffset) m_requestRotate = true;
+    m_tipOffset = tip;
 }
 
 void PoolCue::setTarget(const Ref<PoolBall>& ball, glm::vec3 p2) {

@@ -62,8 +62,8 @@ public:
     // A person's own power fraction, given back to the cue at their turn.
     void setPowerScalar(float s) { m_powerScalar = s; }
     // Where the tip meets the cue ball (WhiteBall::_fireBall): the centre unless a person chooses;
-    // back to the centre once the shot is fired.
-    void setTipOffset(glm::vec2 tip) { m_tipOffset = tip; }
+    // back to the centre once the shot is fired. A new tip redraws the guide, which follows the squirt.
+    void setTipOffset(glm::vec2 tip);
     glm::vec2 tipOffset() const { return m_tipOffset; }
     // Shows a chosen shot: aim line to the ball's centre, deflection line from it to p2.
     void setTarget(const Ref<PoolBall>& ball, glm::vec3 p2);

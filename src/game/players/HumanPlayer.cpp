@@ -20,6 +20,12 @@ namespace {
 // as on the ball even when the ball is drawn smaller.
 constexpr float kOnBallSlop = 24.0f;
 
+// Turns the cue ball to the right as seen from behind it: clockwise seen from above, which in this
+// right-handed world is a negative turn about +y.
+void turnRight(WhiteBall& ball, float degrees) {
+    ball.transform().rotate({0.0f, -degrees, 0.0f});
+}
+
 bool onScreen(const Touch& t) {
     return t.phase != Touch::Phase::ENDED && t.phase != Touch::Phase::CANCELED;
 }
@@ -101,6 +107,8 @@ void HumanPlayer::rotateBall() {
     } else {
         active = in.mouseButton(0) || in.mouseButton(1);
         fine = fine || !in.mouseButton(0);
+        // The pointer's way to where it was pressed is no part of the stroke.
+        if (in.mouseButtonDown(0) || in.mouseButtonDown(1)) axis = 0.0f;
     }
     // A drag that carries the cue ball in hand places it; it does not aim.
     const WhiteBall* white = m_ball.get();
@@ -114,8 +122,7 @@ void HumanPlayer::rotateBall() {
     if (auto spin = world().findFirst<SpinControl>()) blocked = blocked || spin->holdsPointer(pointer);
     if (!(pointer.y > 60.0f) || blocked || !active) return;
     if (WhiteBall* ball = m_ball.get())
-        ball->transform().rotate(
-            {0.0f, axis * rotationSpeed * kReferenceFrameTime * (fine ? kFineFactor : 1.0f), 0.0f});
+        turnRight(*ball, axis * rotationSpeed * kReferenceFrameTime * (fine ? kFineFactor : 1.0f));
     if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
 }
 
@@ -133,7 +140,7 @@ void HumanPlayer::turnByKeysAndWheel() {
 void HumanPlayer::turnBy(float degrees) {
     WhiteBall* ball = m_ball.get();
     if (!ball || ball->m_state == PoolBall::ROLL) return;
-    ball->transform().rotate({0.0f, degrees, 0.0f});
+    turnRight(*ball, degrees);
     if (PoolCue* cue = m_cue.get()) cue->requestRotateRPC();
 }
 

@@ -3,6 +3,8 @@
 // cue for a fresh aiming guide, and fires from the on-screen fire button or the Space key. Fine
 // aim: the arrow keys, the mouse wheel, and a drag with the right button, with two fingers or
 // begun on the cue ball. Each turn starts facing a legal ball, with this person's own power.
+// Every turn follows the screen: a stroke, key or wheel to the right turns the aim to the right as
+// seen from behind the cue ball.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -35,7 +37,7 @@ public:
     void onButtonPress(const std::string& buttonID);
     // One frame of aiming input.
     void rotateBall();
-    // One frame of fine aiming with the arrow keys and the mouse wheel.
+    // One frame of fine aiming with the arrow keys and the mouse wheel (up turns right).
     void turnByKeysAndWheel();
     // Turns the cue ball toward the nearest legal first target in a straight line, else toward the
     // foot cushion.

@@ -32,6 +32,9 @@ public:
     // Strikes the ball with the impulse `vec`, through its centre unless `tip` is off it (clamped
     // to kMaxTipOffset).
     void _fireBall(glm::vec3 vec, glm::vec2 tip = glm::vec2(0.0f));
+    // The way the ball leaves when the cue strokes along `stroke` with the tip at `tip`: off the
+    // stroke by the squirt of side, away from the side struck.
+    glm::vec3 launchDirection(glm::vec3 stroke, glm::vec2 tip) const;
     void setTarget(Ref<PoolBall> ball, glm::vec3 targetPos);
     void stopBall();
     void clear();
@@ -55,6 +58,9 @@ protected:
 
 private:
     bool canPlace() const { return foul && m_state != ROLL; }
+    static glm::vec2 clampedTip(glm::vec2 tip);
+    // The unit vector to the right of a horizontal stroke, seen from behind the cue.
+    static glm::vec3 rightOf(glm::vec3 along);
     void setCueShown(bool shown);
     // clear, and with backToSpot reset: a fresh, frozen cue ball for the next turn.
     void readyForTurn(bool backToSpot);
