@@ -70,6 +70,10 @@ TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
     const glm::quat before = rig.cueBall()->transform().rotation();
     const PoolCue& cue = *rig.engine->findFirst<PoolCue>();
     const glm::vec2 ghostBefore = rig.screenOf(cue.lineRenderer->position(1));
+    // The aim view turns with the aim; the ghost ball's move is seen from where the camera stood.
+    Transform& camera = Camera::main(*rig.engine)->transform();
+    const glm::vec3 eye = camera.position();
+    const glm::quat look = camera.rotation();
     // Well away from the cue ball and above the bottom strip of the screen.
     glm::vec2 p{150.0f, 250.0f};
     rig.finger(SDL_FINGERDOWN, p);
@@ -86,6 +90,7 @@ TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
     const float turned = glm::degrees(glm::angle(glm::inverse(before) * after));
     EXPECT_NEAR(turned, 120.0f / 640.0f * 120.0f, 0.5f);
     // The aim follows the finger: the ghost ball moved right on the screen.
+    camera.setPositionAndRotation(eye, look);
     EXPECT_GT(rig.screenOf(cue.lineRenderer->position(1)).x, ghostBefore.x + 20.0f);
 }
 
