@@ -444,7 +444,8 @@ public:
     }
 
     // The still layer of a moving camera: smaller each way, single-sampled, then its colour
-    // stretched. Its depth is not: stretching depth costs more than drawing the coarse layer, so
+    // stretched straight into `work` (the next frame draws anew either way, so the cache keeps
+    // nothing of it). Its depth is not stretched: that costs more than drawing the coarse layer, so
     // what moves is drawn over it, ordered only among itself, until the camera stands still.
     void drawCoarseStill(const RenderScene& s, glm::ivec2 size) {
         const int divisor = std::max(s.settings.movingStillDivisor, 1);
@@ -455,7 +456,7 @@ public:
         beginPass(s);
         drawMeshes(s, true);
         lastSize = size;
-        coarse.stretchColourTo(cache);
+        coarse.stretchColourTo(work);
     }
 
     void draw(const RenderScene& s) {
@@ -499,10 +500,11 @@ public:
         if (stillChanged || !workValid || moving != shownSignature) {
             ScreenRegion region = movingRegion(s, size);
             // Back to the still layer where moving things were and are, then draw them anew.
+            // A coarse still layer is in `work` already.
             ScreenRegion restore(size);
-            if (stillChanged || !workValid) {
+            if (!cacheCoarse && (stillChanged || !workValid)) {
                 restore.add(glm::ivec4(0, 0, size));
-            } else {
+            } else if (!cacheCoarse) {
                 restore.add(region);
                 restore.add(shownRegion);
             }
