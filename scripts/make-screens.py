@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the screens: the menu's three panels (content/templates/MenuScreens.json) and the match's
-pause button, spin control, pause panel, results panel and title card (content/templates/MatchScreens.json).
+pause and view buttons, spin control, pause panel, results panel and title card (content/templates/MatchScreens.json).
 
 Every picture, text and button is placed in the HUD's one layout: an anchor on the screen and an
 offset and size in pixels of the 1280 x 720 reference screen, scaled together, so a screen looks the
@@ -168,6 +168,8 @@ def match():
             "children": [card_bg, text("TitleText", TOP, card_offset, 39.6, 0.46 * REF_W - TEXT_MARGIN)]}
     # Top left, just left of the ball icons (x 100 on).
     pause = button("Pause", TOP_LEFT, [51, -72], [90, 90], "GUI/GUI_pause", {"type": "KeyShortcut", "key": "escape"})
+    # Under the pause button, clear of the ball icons and the name plates: the change of view.
+    view = button("ViewToggle", TOP_LEFT, [51, -172], [90, 90], "GUI/GUI_view")
     # Bottom right, just right of the fire button (64 square, 200 from the right and 6 up at 1280x720):
     # the thumb that fires also chooses the spin, and on a 4:3 screen, where the table reaches nearly
     # across, the corner beside the fire button is still clear of the cloth. The control places its marker.
@@ -180,7 +182,7 @@ def match():
                             "unapuseXPos": RUNNING_X},
                            {"type": "ResultsState", "gameoverPanel": "GameOverPanel",
                             "winnerLabel": "MatchScreens/GameOverPanel/WinnerText", "pauseButton": "MatchScreens/Pause"}],
-            "children": [pause, spin, name_plates(81), pause_slide, results, card]}
+            "children": [pause, view, spin, name_plates(81), pause_slide, results, card]}
 
 
 def write(path, doc):

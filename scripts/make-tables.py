@@ -239,14 +239,14 @@ def cue_ball():
 
 
 def camera():
-    # A player's view from behind the head string, high enough to see the whole table; it stands
-    # still during a match, so the renderer draws the room and table once and keeps them.
+    # A player's view from behind the head string, high enough to see the whole table: the overview
+    # of the camera rig, which also moves it behind the cue ball and above the table.
     eye, target = (-HX - 21.0, 31.0, 0.0), (-4.5, 0.0, 0.0)
     pitch = math.degrees(math.atan2(eye[1] - target[1], target[0] - eye[0]))
     return {"name": "MainCamera", "position": list(eye), "rotation": [round(pitch, 3), 90, 0],
             "components": [{"type": "Camera", "fieldOfView": 42, "nearClip": 1.0, "farClip": 300.0, "isMain": True},
                            {"type": "CameraFOY", "cameraFOY3by2": 48, "cameraFOY16by9": 42, "camera4by3": 52},
-                           {"type": "Bloom"}, {"type": "MyQualitySettings"}]}
+                           {"type": "CameraRig"}, {"type": "Bloom"}, {"type": "MyQualitySettings"}]}
 
 
 def cue(variant):

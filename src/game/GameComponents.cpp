@@ -8,6 +8,7 @@
 #include "game/cue/PoolCue8Ball.h"
 #include "game/cue/PoolCue9Ball.h"
 #include "game/display/CameraFOY.h"
+#include "game/display/CameraRig.h"
 #include "game/display/MyQualitySettings.h"
 #include "game/display/RotateDevice.h"
 #include "game/display/SetFramerate.h"
@@ -79,6 +80,7 @@ ComponentRegistry gameComponents() {
     r.add<SpinControl>("SpinControl");
     r.add<AudioTogglePicture>("AudioTogglePicture");
     r.add<CameraFOY>("CameraFOY");
+    r.add<CameraRig>("CameraRig");
     r.add<MyQualitySettings>("MyQualitySettings");
     r.add<RotateDevice>("RotateDevice");
     r.add<SetFramerate>("SetFramerate");

@@ -71,6 +71,10 @@ TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
     const glm::quat before = rig.cueBall()->transform().rotation();
     const PoolCue& cue = *rig.engine->findFirst<PoolCue>();
     const glm::vec2 ghostBefore = rig.screenOf(cue.lineRenderer->position(1));
+    // The aim view turns with the aim; the ghost ball's move is seen from where the camera stood.
+    Transform& camera = Camera::main(*rig.engine)->transform();
+    const glm::vec3 eye = camera.position();
+    const glm::quat look = camera.rotation();
     // Well away from the cue ball and above the bottom strip of the screen.
     glm::vec2 p{150.0f, 250.0f};
     rig.finger(SDL_FINGERDOWN, p);
@@ -87,6 +91,7 @@ TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
     const float turned = glm::degrees(glm::angle(glm::inverse(before) * after));
     EXPECT_NEAR(turned, 120.0f / 640.0f * 120.0f, 0.5f);
     // The aim follows the finger: the ghost ball moved right on the screen.
+    camera.setPositionAndRotation(eye, look);
     EXPECT_GT(rig.screenOf(cue.lineRenderer->position(1)).x, ghostBefore.x + 20.0f);
 }
 
@@ -144,13 +149,13 @@ TEST(GameWindow, AFingerCarriesTheCueBallInHand) {
         rig.finger(SDL_FINGERMOTION, p + (end - p) * (static_cast<float>(i) / 8.0f));
         rig.frames(1);
     }
-    rig.finger(SDL_FINGERUP, end);
-    rig.frames(1);
-    // The ball is carried at its depth from the camera, then kept on the cloth: it lands where the
-    // camera puts the finger at that depth.
+    // The ball is carried at its depth from the camera, which holds still meanwhile, then kept on the
+    // cloth: it lands where the camera puts the finger at that depth.
     const Ref<Camera> camera = Camera::main(*rig.engine);
     const glm::vec3 expected =
         camera->screenToWorldPoint({end.x, end.y, camera->worldToScreenPoint(start).z});
+    rig.finger(SDL_FINGERUP, end);
+    rig.frames(1);
     EXPECT_NEAR(cue->transform().position().x, expected.x, 0.1f);
     EXPECT_NEAR(cue->transform().position().z, expected.z, 0.1f);
     EXPECT_GT(glm::distance(cue->transform().position(), start), 3.0f);

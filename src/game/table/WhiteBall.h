@@ -41,6 +41,8 @@ public:
     void reset();
     void setPoolCue(Ref<PoolCue> cue);
     bool isRolling() const { return m_state == ROLL; }
+    // Being carried to a new spot by the pointer (ball in hand).
+    bool isCarried() const { return m_mouseDown && canPlace(); }
     float getRadius() const;
     void onBallStop() override;
 
