@@ -46,19 +46,44 @@ glm::vec4 textRect(const ScreenText& text, const TextMetrics& metrics) {
     return {x, text.position.y - below, width, text.pixelHeight};
 }
 
+// The bed's outline cut where it passes behind the camera's near plane, so a view from low over the
+// table (the aim view) outlines the part of the bed in front of the camera.
+std::vector<glm::vec3> inFrontOf(const Camera& camera, const std::vector<glm::vec3>& outline) {
+    const glm::vec3 eye = camera.transform().position();
+    const glm::vec3 along = camera.transform().forward();
+    const auto depth = [&](glm::vec3 p) { return glm::dot(p - eye, along) - camera.nearClip; };
+    std::vector<glm::vec3> kept;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        const glm::vec3 a = outline[i], b = outline[(i + 1) % outline.size()];
+        const float da = depth(a), db = depth(b);
+        if (da >= 0.0f) kept.push_back(a);
+        if ((da >= 0.0f) != (db >= 0.0f)) kept.push_back(a + (b - a) * (da / (da - db)));
+    }
+    return kept;
+}
+
 void addPlayingArea(Engine& engine, ScreenLayout& out) {
     const Ref<Camera> camera = Camera::main(engine);
     const Ref<TableModel> table = engine.findFirst<TableModel>();
     if (!camera || !table) return;
     const float l = table->halfLength, w = table->halfWidth;
-    glm::vec2 lo(1e30f), hi(-1e30f);
+    std::vector<glm::vec3> bed;
     for (const glm::vec3 corner :
-         {glm::vec3(-l, 0, -w), glm::vec3(l, 0, -w), glm::vec3(l, 0, w), glm::vec3(-l, 0, w)}) {
-        const glm::vec2 p(camera->worldToScreenPoint(table->transform().transformPoint(corner)));
+         {glm::vec3(-l, 0, -w), glm::vec3(l, 0, -w), glm::vec3(l, 0, w), glm::vec3(-l, 0, w)})
+        bed.push_back(table->transform().transformPoint(corner));
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (const glm::vec3& corner : inFrontOf(*camera, bed)) {
+        const glm::vec2 p(camera->worldToScreenPoint(corner));
         out.playingArea.push_back(p);
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
+    if (out.playingArea.empty()) return;
+    // What of it the window shows.
+    const glm::vec2 screen(static_cast<float>(engine.screen().width),
+                           static_cast<float>(engine.screen().height));
+    lo = glm::clamp(lo, glm::vec2(0.0f), screen);
+    hi = glm::clamp(hi, glm::vec2(0.0f), screen);
     out.playingAreaRect = glm::vec4(lo, hi - lo);
 }
 

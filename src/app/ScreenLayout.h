@@ -24,7 +24,8 @@ struct ScreenLayout {
     glm::ivec2 screen{0};
     float scale = 1.0f;  // the HUD's scale, window pixels per pixel of the 1280 x 720 reference
     std::vector<LayoutElement> elements;
-    // The bed between the cushion noses through the main camera: its four corners and their bounds.
+    // The bed between the cushion noses through the main camera: its outline (cut at the near plane)
+    // and that outline's bounds within the window.
     std::vector<glm::vec2> playingArea;
     std::optional<glm::vec4> playingAreaRect;
 };

@@ -10,7 +10,11 @@
 
 #include "app/ScreenLayout.h"
 #include "game/GameComponents.h"
+#include "game/cue/PoolCue.h"
+#include "game/display/CameraRig.h"
 #include "game/hub/BaseGameManager.h"
+#include "game/table/WhiteBall.h"
+#include "host/Camera.h"
 #include "host/HudLayout.h"
 #include "support/TempDir.h"
 #include "support/TestEngine.h"
@@ -93,6 +97,23 @@ std::vector<glm::vec2> innerPart(const std::vector<glm::vec2>& corners) {
     for (const glm::vec2& c : corners) middle += c / static_cast<float>(corners.size());
     std::vector<glm::vec2> out;
     for (const glm::vec2& c : corners) out.push_back(glm::mix(c, middle, 0.1f));
+    return out;
+}
+
+// In the aim view: a strip from the cue ball (a ball's width either side) to the ball the guide
+// meets, on the screen.
+std::vector<glm::vec2> aimGuide(const Engine& engine) {
+    const Ref<Camera> camera = Camera::main(engine);
+    const Ref<PoolCue> cue = engine.findFirst<PoolCue>();
+    if (!camera || !cue || !cue->whiteBall() || !cue->lineRenderer) return {};
+    const glm::vec3 from = cue->whiteBall()->transform().position();
+    glm::vec3 to = cue->lineRenderer->position(1);
+    const glm::vec3 along = glm::normalize(to - from);
+    to += along;  // the ball met, beyond the ghost ball
+    const glm::vec3 side = glm::cross(along, glm::vec3(0.0f, 1.0f, 0.0f));
+    std::vector<glm::vec2> out;
+    for (const glm::vec3& p : {from - along - side, to - side, to + side, from - along + side})
+        out.emplace_back(camera->worldToScreenPoint(p));
     return out;
 }
 
@@ -187,33 +208,50 @@ TEST(HudLayout, SpecPixelsAt1280x720AndTheSameAnchorsScaledAtEverySize) {
     }
 }
 
-TEST(HudLayout, NothingOverlapsTheScreenEdgeAnotherHudElementOrTheInnerPlayingArea) {
+// The HUD against what a player must see: in the overview and the view from above the cloth between
+// the cushions; in the aim view, where the near cloth fills the bottom of the screen, the cue ball,
+// the aim line and the ball it meets. And no HUD element off the screen or over another.
+TEST(HudLayout, NothingOverlapsTheScreenEdgeAnotherHudElementOrWhatThePlayerMustSee) {
     for (const int scene : {1, 2})
-        for (const glm::ivec2 size : kSizes) {
-            SCOPED_TRACE("scene " + std::to_string(scene) + " at " + sizeName(size));
-            LayoutRig rig(scene, size);
-            ASSERT_FALSE(rig.loadError);
-            const ScreenLayout layout = rig.layout();
-            ASSERT_FALSE(layout.playingArea.empty());
-            const std::vector<glm::vec2> inner = innerPart(layout.playingArea);
-            const glm::vec4 screen{0, 0, size.x, size.y};
-            std::vector<const LayoutElement*> hud;
-            for (const LayoutElement& e : layout.elements)
-                if (!passing(e)) hud.push_back(&e);
-            // The slider, the fire button, the spin control, the pause button, the icons and the plates.
-            EXPECT_GE(hud.size(), scene == 1 ? 22u : 16u);
-            for (const LayoutElement* e : hud) {
-                EXPECT_TRUE(inside(e->rect, screen)) << e->name;
-                EXPECT_FALSE(meets(e->rect, inner)) << e->name << " lies over the playing area";
-            }
-            // Parts of one thing (a plate's name, the spin control's marker) lie within it.
-            for (std::size_t i = 0; i < hud.size(); ++i)
-                for (std::size_t j = i + 1; j < hud.size(); ++j) {
-                    const LayoutElement &a = *hud[i], &b = *hud[j];
-                    if (inside(a.rect, b.rect) || inside(b.rect, a.rect)) continue;
-                    EXPECT_FALSE(overlap(a.rect, b.rect)) << a.name << " overlaps " << b.name;
+        for (const glm::ivec2 size : kSizes)
+            for (const CameraRig::View view : {CameraRig::OVERVIEW, CameraRig::TOP, CameraRig::AIM}) {
+                SCOPED_TRACE("scene " + std::to_string(scene) + " at " + sizeName(size) + " in view " +
+                             std::to_string(view));
+                LayoutRig rig(scene, size);
+                ASSERT_FALSE(rig.loadError);
+                CameraRig* cameras = rig.t.engine->findFirst<CameraRig>().get();
+                ASSERT_NE(cameras, nullptr);
+                for (int i = 0; i < 3 && cameras->view() != view; ++i) cameras->cycleView();
+                ASSERT_EQ(cameras->view(), view);
+                rig.t.frames(40);  // the change of view glides in
+                const ScreenLayout layout = rig.layout();
+                ASSERT_FALSE(layout.playingArea.empty());
+                std::vector<glm::vec2> mustSee;
+                if (view == CameraRig::AIM) {
+                    mustSee = aimGuide(*rig.t.engine);
+                    ASSERT_EQ(mustSee.size(), 4u);
+                } else {
+                    mustSee = innerPart(layout.playingArea);
                 }
-        }
+                const glm::vec4 screen{0, 0, size.x, size.y};
+                std::vector<const LayoutElement*> hud;
+                for (const LayoutElement& e : layout.elements)
+                    if (!passing(e)) hud.push_back(&e);
+                // The slider, the fire button, the spin control, the pause and view buttons, the
+                // icons and the plates.
+                EXPECT_GE(hud.size(), scene == 1 ? 23u : 17u);
+                for (const LayoutElement* e : hud) {
+                    EXPECT_TRUE(inside(e->rect, screen)) << e->name;
+                    EXPECT_FALSE(meets(e->rect, mustSee)) << e->name << " lies over what the player must see";
+                }
+                // Parts of one thing (a plate's name, the spin control's marker) lie within it.
+                for (std::size_t i = 0; i < hud.size(); ++i)
+                    for (std::size_t j = i + 1; j < hud.size(); ++j) {
+                        const LayoutElement &a = *hud[i], &b = *hud[j];
+                        if (inside(a.rect, b.rect) || inside(b.rect, a.rect)) continue;
+                        EXPECT_FALSE(overlap(a.rect, b.rect)) << a.name << " overlaps " << b.name;
+                    }
+            }
 }
 
 // Every text lies within its panel's background (or its plate) at every size, the longest result

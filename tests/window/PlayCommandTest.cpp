@@ -73,10 +73,12 @@ TEST(PlayCommand, AMatchInAWindowWritesTheLayoutOfItsLastFrame) {
     EXPECT_EQ(kinds["MatchScreens/NamePlates/Seat1/Name"], "text");
     const auto area = layout["playingArea"]["rect"];
     ASSERT_EQ(area.size(), 4u);
-    // The bed lies across the middle of the screen, between the top strip and the bottom bar.
-    EXPECT_GT(area[0].get<float>(), 0.0f);
-    EXPECT_LT(area[0].get<float>() + area[2].get<float>(), 800.0f);
-    EXPECT_GT(area[1].get<float>(), 40.0f);
+    // The turn opens in the aim view: the bed in front of the camera fills the window from its bottom
+    // edge up to a far cushion below the top strip.
+    EXPECT_GE(area[0].get<float>(), 0.0f);
+    EXPECT_LE(area[0].get<float>() + area[2].get<float>(), 800.0f);
+    EXPECT_GE(area[1].get<float>(), 0.0f);
+    EXPECT_GT(area[3].get<float>(), 200.0f);
     EXPECT_LT(area[1].get<float>() + area[3].get<float>(), 540.0f);
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 // The aim view as a player's eye over the cue: this far behind the ball and this high above the bed
 // (about 29 cm and 17 cm), looking at a point this far ahead of the ball on the bed.
-constexpr float kAimBehind = 5.0f, kAimHeight = 3.0f, kAimAhead = 16.0f;
+constexpr float kAimBehind = 5.0f, kAimHeight = 3.0f, kAimAhead = 6.0f;
 // The top view leaves this much of the screen round the table.
 constexpr float kTopMargin = 1.04f;
 
