@@ -38,6 +38,12 @@ struct PhysicsSettings {
     //   ball-liner:   friction 0, restitution 0.2. The back of a pocket is padded leather that swallows
     //                 a fast ball: a ball driven into it at break speed drops instead of springing
     //                 back out, and no friction on its upright face turns the ball's roll into a leap.
+    //   ball-facing:  friction 0.05; restitution by impact speed, as a cushion. A side pocket's facing
+    //                 is cut upright and meets the ball at its equator, the wall a ball rattles off in
+    //                 Alciatore's pocket tolerance proofs (TP 3.5, 3.6). On an upright face friction
+    //                 lifts a rolling ball by mu times its impact impulse, which a real facing's nose
+    //                 above the equator takes back: with the cushion's 0.2 balls rattled out airborne;
+    //                 with none a fast ball glanced along the face into the pocket and nothing shut.
     static SurfaceValues surface(PhysicsMaterial m);
 
     // Ball-cushion restitution against the normal impact speed (m/s). Rubber is viscoelastic, and for
@@ -95,6 +101,8 @@ inline SurfaceValues PhysicsSettings::surface(PhysicsMaterial m) {
             return {0.8944f, 0.8295f};
         case PhysicsMaterial::LINER:
             return {0.0f, 0.2074f};
+        case PhysicsMaterial::FACING:
+            return {0.2236f, 0.8295f};
         case PhysicsMaterial::DEFAULT:
         case PhysicsMaterial::OPENING:
             break;
