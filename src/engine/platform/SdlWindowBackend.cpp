@@ -5,6 +5,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPlatform.h"
+#endif
+
 namespace Baizora {
 namespace {
 
@@ -23,10 +27,14 @@ int gameButton(int sdlButton) {
 }
 
 Platform runningPlatform() {
+#ifdef __EMSCRIPTEN__
+    return webPlatform();
+#else
     const std::string_view name = SDL_GetPlatform();
     if (name == "Android") return Platform::ANDROID;
     if (name == "iOS") return Platform::IPHONE;
     return Platform::DESKTOP;
+#endif
 }
 
 }  // namespace
