@@ -115,10 +115,6 @@ int main() {
     }
     GameWindow& window = std::get<GameWindow>(opened);
     config.qualityLevel = window.softwareRasteriser ? 1 : 2;
-    // In Chromium's WebGL 2 (SwiftShader, the browser test) redrawing only the moving things over
-    // the cached still layer gives whole black frames now and then, with no GL error; drawing the
-    // whole scene every frame does not.
-    window.renderer->setStaticCacheEnabled(false);
     auto gui = std::make_unique<web::GuiWidgetLog>(std::move(window.backends.gui));
     web::GuiWidgetLog& widgets = *gui;
     window.backends.gui = std::move(gui);

@@ -32,8 +32,6 @@ public:
     // The frame as drawn so far (the GUI included once it has drawn), before it is shown.
     render::Image readFrame() const { return m_gl->readFrame(); }
     const render::FrameInfo& lastFrame() const { return m_gl->lastFrame(); }
-    // Off: every frame draws the whole scene instead of the moving things over a cached still layer.
-    void setStaticCacheEnabled(bool enabled) { m_gl->setStaticCacheEnabled(enabled); }
     // The scene the last frame drew.
     const render::RenderScene& lastScene() const { return m_scene; }
 
