@@ -1,5 +1,6 @@
 # Thin driver over the CMake presets; see README.md.
-.PHONY: deps build play test sanitize fuzz package bench bench-window soak format clean icons textures sounds music screenshots
+.PHONY: deps build play test sanitize fuzz package bench bench-window soak format clean icons textures sounds music screenshots \
+        web web-test serve-web
 
 deps:
 	@scripts/install-deps
@@ -50,11 +51,21 @@ soak: build
 screenshots: build
 	@scripts/make-screenshots
 
+# The game as a web page in build-web/ (WebAssembly, WebGL 2), then played in headless Chromium.
+web:
+	@scripts/build-web
+
+web-test: web
+	@scripts/web-test
+
+serve-web: web
+	@scripts/serve-web
+
 format:
 	@find src tests bench -name '*.h' -o -name '*.cpp' | xargs clang-format -i
 
 clean:
-	@rm -rf build build-sanitize build-fuzz
+	@rm -rf build build-sanitize build-fuzz build-web build-wasm
 
 icons: build
 	@build/bin/baizora-make-icons /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf content/textures/GUI

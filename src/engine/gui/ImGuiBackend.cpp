@@ -37,7 +37,7 @@ ImGuiBackend::ImGuiBackend(std::filesystem::path fontFile, TextureSource texture
     style.GrabRounding = 8.0f;
     style.WindowBorderSize = 0.0f;
     ImGui_ImplSDL2_InitForOpenGL(SDL_GL_GetCurrentWindow(), SDL_GL_GetCurrentContext());
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    ImGui_ImplOpenGL3_Init(render::kGlslVersion);
 }
 
 ImGuiBackend::~ImGuiBackend() {

@@ -18,9 +18,15 @@ std::string sdlReason(const char* what) {
 
 std::variant<std::unique_ptr<SdlWindow>, WindowError> SdlWindow::open(const WindowSettings& settings) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return WindowError{sdlReason("no video driver")};
+#ifdef __EMSCRIPTEN__
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+#endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
@@ -36,13 +42,14 @@ std::variant<std::unique_ptr<SdlWindow>, WindowError> SdlWindow::open(const Wind
     }
     window->m_fullScreen = settings.fullScreen;
     window->m_context = SDL_GL_CreateContext(window->m_window);
-    if (!window->m_context) return WindowError{"no OpenGL 3.3 core context: " + sdlReason("unknown")};
+    if (!window->m_context)
+        return WindowError{std::string("no ") + render::kGlNeededName + " context: " + sdlReason("unknown")};
     GLint major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    if (major * 10 + minor < 33) {
+    if (major * 10 + minor < render::kGlVersionNeeded) {
         const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-        return WindowError{std::string("OpenGL 3.3 is needed, the driver offers ") +
+        return WindowError{std::string(render::kGlNeededName) + " is needed, the driver offers " +
                            (version ? version : "none")};
     }
     // Adaptive vsync first, plain vsync if the driver lacks it.
@@ -153,6 +160,7 @@ std::vector<PlatformEvent> SdlWindow::pollEvents() {
 
 void SdlWindow::present() {
     SDL_GL_SwapWindow(m_window);
+#ifndef __EMSCRIPTEN__  // the browser's animation frame paces its frames; a sleep would freeze the page
     if (m_targetFrameRate <= 0) return;
     using namespace std::chrono;
     const auto period = duration_cast<steady_clock::duration>(duration<double>(1.0 / m_targetFrameRate));
@@ -164,6 +172,7 @@ void SdlWindow::present() {
     } else {
         std::this_thread::sleep_until(m_nextFrame);
     }
+#endif
 }
 
 std::string SdlWindow::rendererName() const {

@@ -7,6 +7,10 @@
 
 #include <SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/WebPlatform.h"
+#endif
+
 namespace Baizora {
 namespace {
 
@@ -40,10 +44,14 @@ std::optional<Key> gameKey(std::string_view name) {
 }
 
 Platform runningPlatform() {
+#ifdef __EMSCRIPTEN__
+    return webPlatform();
+#else
     const std::string_view name = SDL_GetPlatform();
     if (name == "Android") return Platform::ANDROID;
     if (name == "iOS") return Platform::IPHONE;
     return Platform::DESKTOP;
+#endif
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 
 GLuint compile(GLenum stage, const char* source, const std::string& name, std::string& error) {
     const GLuint shader = glCreateShader(stage);
-    const char* parts[] = {"#version 330 core\n", source};
+    const char* parts[] = {kGlslPreamble, source};
     glShaderSource(shader, 2, parts, nullptr);
     glCompileShader(shader);
     GLint ok = 0;

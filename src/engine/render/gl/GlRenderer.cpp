@@ -550,9 +550,9 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
     GLint major = 0, minor = 0;
     glGetIntegerv(GL_MAJOR_VERSION, &major);
     glGetIntegerv(GL_MINOR_VERSION, &minor);
-    if (major * 10 + minor < 33) {
+    if (major * 10 + minor < kGlVersionNeeded) {
         const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-        error = std::string("OpenGL 3.3 is needed, this driver offers ") + (version ? version : "none");
+        error = std::string(kGlNeededName) + " is needed, this driver offers " + (version ? version : "none");
         return nullptr;
     }
     auto impl = std::make_unique<Impl>();
