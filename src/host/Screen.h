@@ -15,6 +15,8 @@ enum class ScreenOrientation {
 struct Screen {
     int width = 1280;
     int height = 720;
+    // False where nobody ever sees the screen (the simulators): nothing is laid out on it.
+    bool shown = true;
     // A fixed orientation, or AUTO_ROTATION among those allowed below. The window passes it on to
     // the platform (phones); a desktop window ignores it.
     ScreenOrientation orientation = ScreenOrientation::AUTO_ROTATION;

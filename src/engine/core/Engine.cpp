@@ -10,9 +10,9 @@
 #include "host/AudioSource.h"
 #include "host/Bloom.h"
 #include "host/BoxCollider.h"
+#include "host/Camera.h"
 #include "host/ConvexCollider.h"
 #include "host/CylinderCollider.h"
-#include "host/Camera.h"
 #include "host/Light.h"
 #include "host/LineRenderer.h"
 #include "host/MeshRenderer.h"
@@ -48,6 +48,7 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
     m_registry.add<Bloom>("Bloom");
     m_registry.add<TableModel>("TableModel");
     m_graphics.setQualityLevel(m_config.qualityLevel);
+    m_screen.shown = m_config.screenShown;
     // With a renderer, a mesh or material it does not have is a content error when the file loads.
     if (m_backends.renderer) {
         m_assets.setKnownMeshes(m_backends.renderer->meshNames());

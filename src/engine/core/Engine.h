@@ -34,6 +34,7 @@ struct EngineConfig {
     float fixedDeltaTime = 1.0f / 240.0f;
     int maxStepsPerFrame = 12;  // beyond this a slow frame slows the game instead of spiralling
     int qualityLevel = 1;       // the graphics quality level the process starts at (a window picks by GPU)
+    bool screenShown = true;    // false: nobody sees the screen, so nothing need be laid out on it
 };
 
 class ContentLoader;

@@ -16,6 +16,7 @@ void ScreenPlacement::visitFields(FieldVisitor& v) {
 
 void ScreenPlacement::place() {
     const Screen& screen = world().screen();
+    if (!screen.shown) return;
     const float sw = static_cast<float>(screen.width), sh = static_cast<float>(screen.height);
     const glm::vec3 p = transform().position();
     const glm::vec3 k = transform().localScale();
