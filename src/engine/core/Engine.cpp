@@ -86,6 +86,25 @@ void Engine::reportContentError(const ContentError& error) {
     if (!m_contentError) m_contentError = error;
 }
 
+template <ComponentHooks::FrameHook H>
+void Engine::runFrameHook() {
+    // The store's list keeps every component of it alive while the hooks run.
+    const auto list = m_store.components();
+    HookList& hooks = m_hookLists[H];
+    if (!hooks.current || hooks.generation != m_store.componentsGeneration()) {
+        hooks.components.clear();
+        for (auto& c : *list)
+            if (!ComponentHooks::isPlain(*c, H)) hooks.components.push_back(c.get());
+        hooks.generation = m_store.componentsGeneration();
+        hooks.current = true;
+    }
+    for (Component* c : hooks.components) {
+        if (!c->isActiveAndEnabled() || !ComponentHooks::hasStarted(*c)) continue;
+        ComponentHooks::call<H>(*c);
+        if (ComponentHooks::isPlain(*c, H)) hooks.current = false;
+    }
+}
+
 void Engine::frame(float realSeconds) {
     // 1. Clock.
     const float scaled = TimeAccess::beginFrame(m_time, realSeconds);
@@ -111,7 +130,7 @@ void Engine::frame(float realSeconds) {
     while (m_physicsDebt + 1e-9 >= step && steps < m_config.maxStepsPerFrame) {
         m_physicsDebt -= step;
         ++steps;
-        forEachStarted([](Component& c) { ComponentHooks::fixedUpdate(c); });
+        runFrameHook<ComponentHooks::FIXED_UPDATE>();
         for (auto* s : m_systems) s->physicsStep(static_cast<float>(step));
     }
     if (steps == m_config.maxStepsPerFrame) m_physicsDebt = 0.0;
@@ -120,18 +139,18 @@ void Engine::frame(float realSeconds) {
     for (auto* s : m_systems) s->pointerPhase();
 
     // 5. Updates.
-    forEachStarted([](Component& c) { ComponentHooks::update(c); });
+    runFrameHook<ComponentHooks::UPDATE>();
 
     // 6. Routines, then tweens.
     m_routines.resume(m_time.time(), m_time.frameCount());
     m_tweens.advance(scaled, realSeconds);
 
     // 7. Late updates.
-    forEachStarted([](Component& c) { ComponentHooks::lateUpdate(c); });
+    runFrameHook<ComponentHooks::LATE_UPDATE>();
 
     // 8. GUI.
     m_backends.gui->beginPass(m_input, m_screen);
-    forEachStarted([](Component& c) { ComponentHooks::onGui(c); });
+    runFrameHook<ComponentHooks::ON_GUI>();
     m_backends.gui->endPass();
 
     // 9. Rendering.

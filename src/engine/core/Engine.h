@@ -2,6 +2,7 @@
 // The engine under the game: owns the scene, the services of World, and drives the frame.
 //
 // The order of one frame is the contract written down in host/FrameOrder.h.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -99,14 +100,11 @@ public:
     AssetLibrary& assets() { return m_assets; }
     PhysicsWorld& physicsWorld() { return *m_physics; }
 
-    // Calls `hook` on every running component that has had its first frame, in creation order,
-    // skipping any that stop running before their turn comes.
-    template <class Hook>
-    void forEachStarted(Hook&& hook) {
-        auto list = m_store.components();
-        for (auto& c : *list)
-            if (c->isActiveAndEnabled() && ComponentHooks::hasStarted(*c)) hook(*c);
-    }
+    // Calls hook H on every running component that has had its first frame, in creation order,
+    // skipping any that stop running before their turn comes. Components found to leave the hook
+    // empty are left out of its list.
+    template <ComponentHooks::FrameHook H>
+    void runFrameHook();
 
 protected:
     void componentAttached() override { m_store.componentsChanged(); }
@@ -134,6 +132,13 @@ private:
     std::unique_ptr<PhysicsWorld> m_physics;
     std::unique_ptr<PointerRouter> m_pointer;
     std::vector<EngineSystem*> m_systems;
+    // For each frame hook, the components of one generation of the store's list that may use it.
+    struct HookList {
+        std::uint64_t generation = 0;
+        bool current = false;
+        std::vector<Component*> components;
+    };
+    std::array<HookList, ComponentHooks::FRAME_HOOKS> m_hookLists;
     std::optional<ContentError> m_contentError;
     std::optional<int> m_pendingScene;
     int m_sceneIndex = -1;
