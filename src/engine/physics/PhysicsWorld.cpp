@@ -111,7 +111,13 @@ btVector3 velocityAt(const PhysicsEntry& e, const btVector3& point) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings) {
-    m_config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4096 manifolds and 4096 pair algorithms (about 4 MB); sixteen balls
+    // among the table's pieces never have more than a few hundred pairs, and Bullet allocates beyond
+    // its pools when it must.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    m_config = std::make_unique<btDefaultCollisionConfiguration>(pools);
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
     // Every ball rests on the bed box all the time: the direct sphere-box test is many times cheaper
     // than the general convex one that Bullet picks by default.
