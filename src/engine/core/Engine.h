@@ -36,6 +36,7 @@ struct EngineConfig {
     int maxStepsPerFrame = 12;  // beyond this a slow frame slows the game instead of spiralling
     int qualityLevel = 1;       // the graphics quality level the process starts at (a window picks by GPU)
     bool screenShown = true;    // false: nobody sees the screen, so nothing need be laid out on it
+    bool skipIdleSteps = true;  // false: Bullet steps even when nothing is awake (to compare the two)
 };
 
 class ContentLoader;
