@@ -60,7 +60,8 @@ protected:
     virtual void onDisable() {}
     // Once, before the first update after the component was enabled.
     virtual void start() {}
-    // The frame's hooks left as they are here tell the engine so, which then stops calling them.
+    // The frame's hooks left as they are here tell the engine so, which then stops calling them; an
+    // override therefore never calls these base versions.
     virtual void update() { m_plainHooks |= UPDATE; }
     // Every fixed physics step, before the physics world advances.
     virtual void fixedUpdate() { m_plainHooks |= FIXED_UPDATE; }
