@@ -60,17 +60,19 @@ protected:
     virtual void onDisable() {}
     // Once, before the first update after the component was enabled.
     virtual void start() {}
-    virtual void update() {}
+    // The frame's hooks left as they are here tell the engine so, which then stops calling them; an
+    // override therefore never calls these base versions.
+    virtual void update() { m_plainHooks |= UPDATE; }
     // Every fixed physics step, before the physics world advances.
-    virtual void fixedUpdate() {}
+    virtual void fixedUpdate() { m_plainHooks |= FIXED_UPDATE; }
     // After every component's update and after timed routines have resumed.
-    virtual void lateUpdate() {}
+    virtual void lateUpdate() { m_plainHooks |= LATE_UPDATE; }
     virtual void onCollisionEnter(const Collision&) {}
     virtual void onTriggerEnter(const Collision&) {}
     virtual void onPointerDown(const PointerEvent&) {}
     virtual void onPointerDrag(const PointerEvent&) {}
     virtual void onPointerUp(const PointerEvent&) {}
-    virtual void onGui() {}
+    virtual void onGui() { m_plainHooks |= ON_GUI; }
     // Just before the object is removed (after onDisable).
     virtual void onDestroy() {}
 
@@ -87,7 +89,9 @@ private:
     bool m_enabled = true;
     bool m_awake = false;
     bool m_started = false;
-    bool m_running = false;         // onEnable has been called and onDisable not since
+    bool m_running = false;  // onEnable has been called and onDisable not since
+    enum PlainHook : unsigned { UPDATE = 1, FIXED_UPDATE = 2, LATE_UPDATE = 4, ON_GUI = 8 };
+    unsigned m_plainHooks = 0;      // the frame hooks found not overridden
     Subscriptions m_subscriptions;  // cleared right after onDisable
 };
 

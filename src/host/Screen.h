@@ -17,6 +17,8 @@ struct Screen {
     int height = 720;
     // Drawable pixels per point of the window: 2 on a high-density display.
     float pixelDensity = 1.0f;
+    // False where nobody ever sees the screen (the simulators): nothing is laid out on it.
+    bool shown = true;
     // A fixed orientation, or AUTO_ROTATION among those allowed below. The window passes it on to
     // the platform (phones); a desktop window ignores it.
     ScreenOrientation orientation = ScreenOrientation::AUTO_ROTATION;

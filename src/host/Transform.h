@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent. World values are derived
-// from the parent chain on request; hierarchies are shallow, so nothing is cached.
+// from the parent chain when first asked for after a change and kept until this transform or an
+// ancestor changes again.
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -63,15 +64,19 @@ public:
 
     // Changes on every change of this transform or an ancestor, re-parenting included, and never
     // returns to an earlier value; lets physics notice teleports.
-    std::uint64_t version() const;
+    std::uint64_t version() const { return m_stamp; }
 
     // Rotation from Euler angles in degrees, applied z, then x, then y.
     static glm::quat fromEuler(glm::vec3 degrees);
 
 private:
     friend class EngineAccess<Transform>;
-    // Takes the next stamp of one counter shared by every transform.
+    // Takes the next stamp of one counter shared by every transform, for this transform and its
+    // descendants, whose world values it drops.
     void touched();
+    void stamp(std::uint64_t value);
+    // Derives the world values from the parent chain unless they are still current.
+    void refreshWorld() const;
 
     GameObject& m_owner;
     Transform* m_parent = nullptr;
@@ -79,7 +84,12 @@ private:
     glm::vec3 m_localPosition{0.0f};
     glm::quat m_localRotation{1, 0, 0, 0};
     glm::vec3 m_localScale{1.0f};
-    std::uint64_t m_stamp = 0;  // the shared counter's value at this transform's last change
+    std::uint64_t m_stamp = 0;  // the shared counter's value at the last change of it or an ancestor
+    // World values as last derived; current while m_worldCurrent holds.
+    mutable glm::vec3 m_worldPosition{0.0f};
+    mutable glm::quat m_worldRotation{1, 0, 0, 0};
+    mutable glm::vec3 m_worldScale{1.0f};
+    mutable bool m_worldCurrent = false;
 };
 
 }  // namespace Baizora

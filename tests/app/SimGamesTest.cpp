@@ -27,6 +27,23 @@ TEST(WholeGames, SeededGamesOfEachKindFinishWithEveryBallOnTheTableOrDown) {
         }
 }
 
+// Leaving out the steps in which nothing is awake must not change a game in any way: a different
+// order of Bullet's contacts later on would change where the balls go.
+TEST(WholeGames, IdleStepsLeftOutPlayTheSameGamesAsSteppedOnes) {
+    for (int scene : {1, 2})
+        for (unsigned long long seed : {1ull, 2ull}) {
+            GameSettings s;
+            s.scene = scene;
+            s.seed = seed;
+            nlohmann::ordered_json skipped = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR).toJson(0, seed);
+            s.skipIdleSteps = false;
+            nlohmann::ordered_json stepped = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR).toJson(0, seed);
+            skipped.erase("wallSeconds");
+            stepped.erase("wallSeconds");
+            EXPECT_EQ(skipped.dump(), stepped.dump()) << "scene " << scene << ", seed " << seed;
+        }
+}
+
 TEST(WholeGames, SameSeedSameGameAndOtherSeedsOtherRacks) {
     GameSettings s;
     s.seed = 5;

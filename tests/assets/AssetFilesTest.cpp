@@ -23,12 +23,12 @@ struct NamedPicture {
 std::vector<NamedPicture> namedPictures() {
     std::vector<NamedPicture> out = {
         {"table/cloth", 512, 512},      {"table/wood", 1024, 256},       {"table/leather", 256, 256},
-        {"table/sight", 128, 64},       {"room/floor", 1024, 1024},      {"room/wall", 512, 512},
+        {"table/sight", 128, 64},       {"room/floor", 512, 512},        {"room/wall", 512, 512},
         {"GUI/GUI_fire", 64, 64},       {"GUI/GUI_panel", 256, 256},     {"GUI/GUI_power_track", 512, 64},
         {"GUI/GUI_power_knob", 96, 96}, {"GUI/GUI_spin_ball", 256, 256}, {"GUI/GUI_spin_dot", 32, 32},
         {"GUI/GUI_8ball", 256, 256},    {"GUI/GUI_9ball", 256, 256},
     };
-    for (int n = 0; n <= 15; ++n) out.push_back({"balls/ball" + std::to_string(n), 512, 256});
+    for (int n = 0; n <= 15; ++n) out.push_back({"balls/ball" + std::to_string(n), 256, 128});
     for (int n = 1; n <= 15; ++n)
         out.push_back({std::string("GUI/GUI_ball") + (n < 10 ? "0" : "") + std::to_string(n), 64, 64});
     for (const char* name : {"opponent_practice", "opponent_computer", "opponent_2players", "quality_low",

@@ -83,6 +83,35 @@ TEST(FrameOrder, InstantiatedObjectsAreEnabledAtOnceAndStartNextFrame) {
                                      "T.lateUpdate", "S.onGui", "T.onGui"));
 }
 
+// Uses only the late update and leaves the other frame hooks as the base class has them.
+class LateOnly : public Component {
+public:
+    std::vector<std::string>* journal = nullptr;
+
+protected:
+    void lateUpdate() override { journal->push_back(gameObject().name() + ".lateUpdate"); }
+};
+
+// Hooks a component leaves empty stop being called; the others keep their order, across a
+// component added later and one disabled and enabled again.
+TEST(FrameOrder, HooksLeftEmptyDropOutAndTheRestKeepTheirOrder) {
+    std::vector<std::string> journal;
+    TestEngine t;
+    t->createObject("A")->addComponent<Recorder>()->journal = &journal;
+    auto late = t->createObject("B")->addComponent<LateOnly>();
+    late->journal = &journal;
+    t.frames(2, 1.0f / 240.0f);
+    t->createObject("C")->addComponent<Recorder>()->journal = &journal;
+    t.frames(2, 1.0f / 240.0f);
+    late->setEnabled(false);
+    t.frames(1, 1.0f / 240.0f);
+    late->setEnabled(true);
+    journal.clear();
+    t.frames(1, 1.0f / 240.0f);
+    EXPECT_THAT(journal, ElementsAre("A.fixedUpdate", "C.fixedUpdate", "A.update", "C.update", "A.lateUpdate",
+                                     "B.lateUpdate", "C.lateUpdate", "A.onGui", "C.onGui"));
+}
+
 TEST(FrameOrder, TimeScaleZeroRunsNoPhysicsSteps) {
     std::vector<std::string> journal;
     TestEngine t;

@@ -1,4 +1,9 @@
 // World values through the parent chain, own-axis rotation and look-at.
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
@@ -46,6 +51,61 @@ TEST(Transform, RotateAboutOwnAxesAndLookAt) {
     o->transform().lookAt({-1, 0.5f, -1});
     expectNear(o->transform().forward(), glm::normalize(glm::vec3(-3, 0, -3)));
     expectNear(o->transform().up(), {0, 1, 0});
+}
+
+// World values are kept between changes: after each change anywhere up the chain they must be exactly
+// those of a chain built afresh with the same local values and never asked before.
+TEST(Transform, KeptWorldValuesMatchAFreshChainAfterEveryChange) {
+    TestEngine t;
+    struct Chain {
+        Ref<GameObject> root, mid, leaf;
+    };
+    auto build = [&](const char* name) {
+        Chain c{t->createObject(std::string(name) + "Root"), t->createObject(std::string(name) + "Mid"),
+                t->createObject(std::string(name) + "Leaf")};
+        c.mid->transform().setParent(&c.root->transform(), false);
+        c.leaf->transform().setParent(&c.mid->transform(), false);
+        return c;
+    };
+    auto copyLocals = [](const Chain& from, const Chain& to) {
+        for (auto [a, b] : {std::pair{from.root, to.root}, {from.mid, to.mid}, {from.leaf, to.leaf}}) {
+            b->transform().setLocalPosition(a->transform().localPosition());
+            b->transform().setLocalRotation(a->transform().localRotation());
+            b->transform().setLocalScale(a->transform().localScale());
+        }
+    };
+    const Chain kept = build("Kept");
+    const std::vector<std::function<void()>> changes{
+        [&] {
+            kept.root->transform().setLocalPosition({3, 1, -2});
+        },
+        [&] {
+            kept.mid->transform().setLocalRotation(Transform::fromEuler({10, 35, -5}));
+        },
+        [&] {
+            kept.root->transform().setLocalScale({2, 2, 2});
+        },
+        [&] {
+            kept.leaf->transform().setPosition({0.25f, 0.5f, 7});
+        },
+        [&] {
+            kept.root->transform().rotate({0, -70, 0});
+        },
+        [&] {
+            kept.mid->transform().setLocalPosition({-1, 0, 4});
+        },
+    };
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        (void)kept.leaf->transform().position();  // the values are derived and kept before the change
+        changes[i]();
+        const Chain fresh = build("Fresh");
+        copyLocals(kept, fresh);
+        for (auto [a, b] : {std::pair{kept.mid, fresh.mid}, {kept.leaf, fresh.leaf}}) {
+            EXPECT_EQ(a->transform().position(), b->transform().position()) << "change " << i;
+            EXPECT_EQ(a->transform().rotation(), b->transform().rotation()) << "change " << i;
+            EXPECT_EQ(a->transform().lossyScale(), b->transform().lossyScale()) << "change " << i;
+        }
+    }
 }
 
 TEST(Transform, VersionChangesOnReparentingAndNeverRepeats) {

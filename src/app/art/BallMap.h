@@ -15,8 +15,10 @@ namespace Baizora::Art {
 class Font;
 
 struct BallMapLayout {
-    static constexpr int kWidth = 512;
-    static constexpr int kHeight = 256;
+    // A ball is at most about 60 pixels across on a 1920 x 1080 screen: 256 texels round its equator
+    // still give each screen pixel more than one.
+    static constexpr int kWidth = 256;
+    static constexpr int kHeight = 128;
     static constexpr float kDiscU[2] = {0.25f, 0.75f};
     // The number disc's radius seen face on, as a fraction of the ball's radius.
     static constexpr float kDiscRadius = 0.40f;

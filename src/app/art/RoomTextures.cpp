@@ -8,7 +8,8 @@
 namespace Baizora::Art {
 
 Canvas floorTexture() {
-    constexpr int kSize = 1024, kBoards = 8, kBoardHeight = kSize / kBoards;
+    // The floor is seen only at the screen's edges, far off and at a slant.
+    constexpr int kSize = 512, kBoards = 8, kBoardHeight = kSize / kBoards;
     const Rgb early = hex(0x3e2819), late = hex(0x26170d);
     Canvas floor(kSize, kSize);
     for (int y = 0; y < kSize; ++y) {

@@ -99,6 +99,8 @@ GameReport playGame(const GameSettings& settings, const std::filesystem::path& c
         config.settingsFile = dir / "settings.json";
         config.seed = settings.seed;
         config.logToStderr = false;
+        config.screenShown = false;
+        config.skipIdleSteps = settings.skipIdleSteps;
         Engine engine(config, gameComponents());
         engine.log().setCapacity(200);
         engine.settings().setInt("nomHumans", 0);

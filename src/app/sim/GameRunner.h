@@ -12,6 +12,7 @@ struct GameSettings {
     unsigned long long seed = 1;
     double maxSeconds = 1800.0;  // game time after which an undecided game is given up
     float frameSeconds = 1.0f / 60.0f;
+    bool skipIdleSteps = true;  // false: Bullet steps even when nothing is awake (to compare the two)
 };
 
 struct GameReport {

@@ -176,6 +176,7 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
     config.settingsFile = std::filesystem::temp_directory_path() /
                           ("baizora-shot-" + std::to_string(::getpid())) / "settings.json";
     config.logToStderr = false;
+    config.screenShown = false;
     Engine engine(config, gameComponents());
     auto setup = engine.instantiate(scenario.table + "Table");  // the bare table: no match, no players
     if (!setup) return engine.contentError() ? engine.contentError()->message() : "cannot build the table";

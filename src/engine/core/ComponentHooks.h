@@ -23,6 +23,19 @@ public:
     static void onGui(Component& c) { c.onGui(); }
     static void onDestroy(Component& c) { c.onDestroy(); }
 
+    // The frame's per-frame hooks by number, and whether a component was found to leave one empty.
+    enum FrameHook { UPDATE, FIXED_UPDATE, LATE_UPDATE, ON_GUI, FRAME_HOOKS };
+    template <FrameHook H>
+    static void call(Component& c) {
+        if constexpr (H == UPDATE) c.update();
+        if constexpr (H == FIXED_UPDATE) c.fixedUpdate();
+        if constexpr (H == LATE_UPDATE) c.lateUpdate();
+        if constexpr (H == ON_GUI) c.onGui();
+    }
+    static bool isPlain(const Component& c, FrameHook h) { return c.m_plainHooks & (1u << h); }
+    static_assert(Component::UPDATE == 1u << UPDATE && Component::FIXED_UPDATE == 1u << FIXED_UPDATE &&
+                  Component::LATE_UPDATE == 1u << LATE_UPDATE && Component::ON_GUI == 1u << ON_GUI);
+
     static bool isRunning(const Component& c) { return c.m_running; }
     static bool hasStarted(const Component& c) { return c.m_started; }
     static void markStarted(Component& c) { c.m_started = true; }

@@ -50,6 +50,7 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
     m_registry.add<Bloom>("Bloom");
     m_registry.add<TableModel>("TableModel");
     m_graphics.setQualityLevel(m_config.qualityLevel);
+    m_screen.shown = m_config.screenShown;
     // With a renderer, a mesh or material it does not have is a content error when the file loads.
     if (m_backends.renderer) {
         m_assets.setKnownMeshes(m_backends.renderer->meshNames());
@@ -59,6 +60,7 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
         m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
     TimeAccess::setFixedDeltaTime(m_time, m_config.fixedDeltaTime);
     m_physics = std::make_unique<PhysicsWorld>();
+    m_physics->setSkipsIdleSteps(m_config.skipIdleSteps);
     m_pointer = std::make_unique<PointerRouter>(*this);
     m_systems.push_back(m_physics.get());
     m_systems.push_back(m_pointer.get());
@@ -87,6 +89,25 @@ void Engine::reportContentError(const ContentError& error) {
     if (!m_contentError) m_contentError = error;
 }
 
+template <ComponentHooks::FrameHook H>
+void Engine::runFrameHook() {
+    // The store's list keeps every component of it alive while the hooks run.
+    const auto list = m_store.components();
+    HookList& hooks = m_hookLists[H];
+    if (!hooks.current || hooks.generation != m_store.componentsGeneration()) {
+        hooks.components.clear();
+        for (auto& c : *list)
+            if (!ComponentHooks::isPlain(*c, H)) hooks.components.push_back(c.get());
+        hooks.generation = m_store.componentsGeneration();
+        hooks.current = true;
+    }
+    for (Component* c : hooks.components) {
+        if (!c->isActiveAndEnabled() || !ComponentHooks::hasStarted(*c)) continue;
+        ComponentHooks::call<H>(*c);
+        if (ComponentHooks::isPlain(*c, H)) hooks.current = false;
+    }
+}
+
 void Engine::frame(float realSeconds) {
     // 1. Clock.
     const float scaled = TimeAccess::beginFrame(m_time, realSeconds);
@@ -112,7 +133,7 @@ void Engine::frame(float realSeconds) {
     while (m_physicsDebt + 1e-9 >= step && steps < m_config.maxStepsPerFrame) {
         m_physicsDebt -= step;
         ++steps;
-        forEachStarted([](Component& c) { ComponentHooks::fixedUpdate(c); });
+        runFrameHook<ComponentHooks::FIXED_UPDATE>();
         for (auto* s : m_systems) s->physicsStep(static_cast<float>(step));
     }
     if (steps == m_config.maxStepsPerFrame) m_physicsDebt = 0.0;
@@ -121,18 +142,18 @@ void Engine::frame(float realSeconds) {
     for (auto* s : m_systems) s->pointerPhase();
 
     // 5. Updates.
-    forEachStarted([](Component& c) { ComponentHooks::update(c); });
+    runFrameHook<ComponentHooks::UPDATE>();
 
     // 6. Routines, then tweens.
     m_routines.resume(m_time.time(), m_time.frameCount());
     m_tweens.advance(scaled, realSeconds);
 
     // 7. Late updates.
-    forEachStarted([](Component& c) { ComponentHooks::lateUpdate(c); });
+    runFrameHook<ComponentHooks::LATE_UPDATE>();
 
     // 8. GUI.
     m_backends.gui->beginPass(m_input, m_screen);
-    forEachStarted([](Component& c) { ComponentHooks::onGui(c); });
+    runFrameHook<ComponentHooks::ON_GUI>();
     m_backends.gui->endPass();
 
     // 9. Rendering.

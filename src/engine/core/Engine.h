@@ -2,6 +2,7 @@
 // The engine under the game: owns the scene, the services of World, and drives the frame.
 //
 // The order of one frame is the contract written down in host/FrameOrder.h.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -36,6 +37,8 @@ struct EngineConfig {
     float fixedDeltaTime = 1.0f / 240.0f;
     int maxStepsPerFrame = 12;  // beyond this a slow frame slows the game instead of spiralling
     int qualityLevel = 1;       // the graphics quality level the process starts at (a window picks by GPU)
+    bool screenShown = true;    // false: nobody sees the screen, so nothing need be laid out on it
+    bool skipIdleSteps = true;  // false: Bullet steps even when nothing is awake (to compare the two)
 };
 
 class ContentLoader;
@@ -101,14 +104,11 @@ public:
     AssetLibrary& assets() { return m_assets; }
     PhysicsWorld& physicsWorld() { return *m_physics; }
 
-    // Calls `hook` on every running component that has had its first frame, in creation order,
-    // skipping any that stop running before their turn comes.
-    template <class Hook>
-    void forEachStarted(Hook&& hook) {
-        auto list = m_store.components();
-        for (auto& c : *list)
-            if (c->isActiveAndEnabled() && ComponentHooks::hasStarted(*c)) hook(*c);
-    }
+    // Calls hook H on every running component that has had its first frame, in creation order,
+    // skipping any that stop running before their turn comes. Components found to leave the hook
+    // empty are left out of its list.
+    template <ComponentHooks::FrameHook H>
+    void runFrameHook();
 
 protected:
     void componentAttached() override { m_store.componentsChanged(); }
@@ -137,6 +137,13 @@ private:
     std::unique_ptr<PointerRouter> m_pointer;
     std::unique_ptr<render::FontMetrics> m_fontMetrics;
     std::vector<EngineSystem*> m_systems;
+    // For each frame hook, the components of one generation of the store's list that may use it.
+    struct HookList {
+        std::uint64_t generation = 0;
+        bool current = false;
+        std::vector<Component*> components;
+    };
+    std::array<HookList, ComponentHooks::FRAME_HOOKS> m_hookLists;
     std::optional<ContentError> m_contentError;
     std::optional<int> m_pendingScene;
     int m_sceneIndex = -1;

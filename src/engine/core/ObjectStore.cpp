@@ -94,6 +94,7 @@ std::shared_ptr<const ObjectStore::ComponentList> ObjectStore::components() {
         for (auto& o : m_objects) list->insert(list->end(), o->components().begin(), o->components().end());
         m_components = std::move(list);
         m_componentsDirty = false;
+        ++m_componentsGeneration;
     }
     return m_components;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Owns every scene object in creation order, defers their destruction to the end of the frame and
 // keeps the list of components the frame loop walks.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     // changes; the next call sees the change.
     std::shared_ptr<const ComponentList> components();
     void componentsChanged() { m_componentsDirty = true; }
+    // Grows whenever components() makes a new list.
+    std::uint64_t componentsGeneration() const { return m_componentsGeneration; }
 
 private:
     void markSubtree(GameObject& object);
@@ -37,6 +40,7 @@ private:
     std::vector<const GameObject*> m_kept;
     std::shared_ptr<const ComponentList> m_components = std::make_shared<ComponentList>();
     bool m_componentsDirty = false;
+    std::uint64_t m_componentsGeneration = 0;
     bool m_destroyPending = false;
 };
 

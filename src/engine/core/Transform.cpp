@@ -26,12 +26,30 @@ void Transform::setLocalScale(glm::vec3 s) {
     touched();
 }
 
+void Transform::refreshWorld() const {
+    if (m_worldCurrent) return;
+    if (m_parent) {
+        m_parent->refreshWorld();
+        m_worldPosition = m_parent->m_worldPosition +
+                          m_parent->m_worldRotation * (m_parent->m_worldScale * m_localPosition);
+        m_worldRotation = m_parent->m_worldRotation * m_localRotation;
+        m_worldScale = m_parent->m_worldScale * m_localScale;
+    } else {
+        m_worldPosition = m_localPosition;
+        m_worldRotation = m_localRotation;
+        m_worldScale = m_localScale;
+    }
+    m_worldCurrent = true;
+}
+
 glm::vec3 Transform::lossyScale() const {
-    return m_parent ? m_parent->lossyScale() * m_localScale : m_localScale;
+    refreshWorld();
+    return m_worldScale;
 }
 
 glm::vec3 Transform::position() const {
-    return m_parent ? m_parent->transformPoint(m_localPosition) : m_localPosition;
+    refreshWorld();
+    return m_worldPosition;
 }
 
 void Transform::setPosition(glm::vec3 world) {
@@ -39,7 +57,8 @@ void Transform::setPosition(glm::vec3 world) {
 }
 
 glm::quat Transform::rotation() const {
-    return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation;
+    refreshWorld();
+    return m_worldRotation;
 }
 
 void Transform::setRotation(glm::quat world) {
@@ -87,10 +106,11 @@ void Transform::lookAt(glm::vec3 target, glm::vec3 worldUp) {
     setRotation(glm::quat_cast(basis));
 }
 
-// Translation, rotation and scale down the chain, without building matrices: this runs for every
-// ball in every physics step.
+// Translation, rotation and scale, without building matrices: this runs for every ball in every
+// physics step.
 glm::vec3 Transform::transformPoint(glm::vec3 local) const {
-    return position() + rotation() * (lossyScale() * local);
+    refreshWorld();
+    return m_worldPosition + m_worldRotation * (m_worldScale * local);
 }
 
 glm::vec3 Transform::inverseTransformPoint(glm::vec3 world) const {
@@ -128,16 +148,18 @@ Transform* Transform::find(std::string_view path) const {
 }
 
 namespace {
-// Stamps only grow, so the newest stamp along a chain changes whenever any link of it changes.
+// Stamps only grow, so a transform's stamp changes whenever it or any ancestor changes.
 std::uint64_t g_lastStamp = 0;
 }  // namespace
 
 void Transform::touched() {
-    m_stamp = ++g_lastStamp;
+    stamp(++g_lastStamp);
 }
 
-std::uint64_t Transform::version() const {
-    return m_parent ? std::max(m_stamp, m_parent->version()) : m_stamp;
+void Transform::stamp(std::uint64_t value) {
+    m_stamp = value;
+    m_worldCurrent = false;
+    for (Transform* child : m_children) child->stamp(value);
 }
 
 }  // namespace Baizora

@@ -111,7 +111,13 @@ btVector3 velocityAt(const PhysicsEntry& e, const btVector3& point) {
 }  // namespace
 
 PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings) {
-    m_config = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4096 manifolds and 4096 pair algorithms (about 4 MB); sixteen balls
+    // among the table's pieces never have more than a few hundred pairs, and Bullet allocates beyond
+    // its pools when it must.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 512;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 512;
+    m_config = std::make_unique<btDefaultCollisionConfiguration>(pools);
     m_dispatcher = std::make_unique<btCollisionDispatcher>(m_config.get());
     // Every ball rests on the bed box all the time: the direct sphere-box test is many times cheaper
     // than the general convex one that Bullet picks by default.
@@ -241,6 +247,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     if (body) RigidBodyAccess::entry(*body) = e.get();
     insert(*e);
     m_entries.push_back(std::move(e));
+    m_changedSinceStep = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
@@ -258,6 +265,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
         m_world->removeCollisionObject(e->object.get());
     ColliderAccess::entry(c) = nullptr;
     std::erase_if(m_entries, [e](const std::unique_ptr<PhysicsEntry>& p) { return p.get() == e; });
+    m_changedSinceStep = true;
 }
 
 void PhysicsWorld::refreshObject(GameObject& object) {
@@ -297,6 +305,7 @@ void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
     m_world->addRigidBody(rb, group, -1);
     rb->setGravity(body.useGravity() && !body.isKinematic() ? bt(gravity()) : btVector3(0, 0, 0));
     wake(e);
+    m_changedSinceStep = true;
 }
 
 void PhysicsWorld::wake(PhysicsEntry& e) {
@@ -315,6 +324,7 @@ void PhysicsWorld::syncIn() {
         const std::uint64_t v = t.version();
         if (v == e->syncedVersion) continue;
         e->syncedVersion = v;
+        m_changedSinceStep = true;
         const btTransform pose(bt(t.rotation()), bt(t.position()));
         e->object->setWorldTransform(pose);
         if (btRigidBody* rb = e->rigid()) {
@@ -386,8 +396,39 @@ int PhysicsWorld::substepsFor(float seconds) const {
     return std::max(1, static_cast<int>(wanted));
 }
 
+bool PhysicsWorld::nothingToStep() const {
+    if (m_changedSinceStep) return false;
+    for (const auto& e : m_entries)
+        if (const btRigidBody* rb = e->rigid(); rb && rb->isActive() && !e->body->isKinematic()) return false;
+    return true;
+}
+
+bool PhysicsWorld::skipsIdleStep(IdleCheck& check) {
+    // With every body that can move asleep or kinematic and nothing added, removed, restated or moved,
+    // a step moves nothing, but its first one may still drop contacts left over from the motion before.
+    // Once one such step has changed nothing, the next leave out the narrow phase, the solver and our
+    // contact passes. The broadphase still runs: its tree reorganises itself a little on every pass,
+    // and the order it finds pairs in later decides the order of the solver's contacts.
+    check.still = nothingToStep();
+    if (check.still && m_settled && m_skipsIdleSteps) {
+        m_world->updateAabbs();
+        m_broadphase->calculateOverlappingPairs(m_dispatcher.get());
+        ++m_skippedSteps;
+        return true;
+    }
+    m_changedSinceStep = false;
+    if (check.still) check.touchingBefore = m_touching;
+    return false;
+}
+
+void PhysicsWorld::noteIdleStep(const IdleCheck& check, bool begunContacts) {
+    m_settled = check.still && !begunContacts && check.touchingBefore == m_touching;
+}
+
 void PhysicsWorld::physicsStep(float seconds) {
     syncIn();
+    IdleCheck idle;
+    if (skipsIdleStep(idle)) return;
     const int n = substepsFor(seconds);
     std::vector<Event> begun;
     for (int i = 0; i < n; ++i) {
@@ -401,6 +442,7 @@ void PhysicsWorld::physicsStep(float seconds) {
     }
     for (auto& e : m_entries) e->pendingTorque = glm::vec3(0.0f);
     syncOut();
+    noteIdleStep(idle, !begun.empty());
     dispatch(begun);
 }
 

@@ -53,7 +53,8 @@ public:
 
     // The Bullet world behind a component's scene.
     static PhysicsWorld& of(Component& c) {
-        BAIZORA_ASSERT(dynamic_cast<PhysicsWorld*>(&c.world().physics()), "physics that is not the Bullet world");
+        BAIZORA_ASSERT(dynamic_cast<PhysicsWorld*>(&c.world().physics()),
+                       "physics that is not the Bullet world");
         return static_cast<PhysicsWorld&>(c.world().physics());
     }
 
@@ -83,6 +84,10 @@ public:
     float squirtAngle(glm::vec2 tip) const override { return m_settings.squirtAngle(tip.x, tip.y); }
 
     std::size_t entryCount() const { return m_entries.size(); }
+    // Steps with nothing awake are left out unless this is switched off (to compare the two), and
+    // counted.
+    void setSkipsIdleSteps(bool skips) { m_skipsIdleSteps = skips; }
+    std::uint64_t skippedSteps() const { return m_skippedSteps; }
 
 private:
     struct Event {
@@ -94,6 +99,15 @@ private:
     void insert(PhysicsEntry& e);
     void syncIn();
     void syncOut();
+    // Steps with nothing awake: whether this one is left out, and after a step taken, whether it
+    // changed nothing, so that the next ones are.
+    struct IdleCheck {
+        bool still = false;
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> touchingBefore;
+    };
+    bool nothingToStep() const;
+    bool skipsIdleStep(IdleCheck& check);
+    void noteIdleStep(const IdleCheck& check, bool begunContacts);
     // How many sub-steps this step needs so that no ball that may meet something moves too far in one.
     int substepsFor(float seconds) const;
     void scanContacts(std::vector<Event>& begun);
@@ -124,8 +138,12 @@ private:
     // Pairs of entry ids touching after the last sub-step (sorted), and the list being built.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching, m_touchingNow;
     std::uint64_t m_nextId = 1;
-    float m_substep = 0.0f;    // length of the sub-step being taken
-    std::uint64_t m_tick = 0;  // sub-steps taken
+    float m_substep = 0.0f;          // length of the sub-step being taken
+    std::uint64_t m_tick = 0;        // sub-steps taken
+    bool m_changedSinceStep = true;  // a collider or body was added, removed, restated or teleported
+    bool m_settled = false;          // the last step had nothing awake and changed nothing
+    bool m_skipsIdleSteps = true;
+    std::uint64_t m_skippedSteps = 0;
     // Balls the cloth carried in this sub-step, with the key of their pair with the cloth.
     std::vector<std::pair<PhysicsEntry*, std::pair<std::uint64_t, std::uint64_t>>> m_carried;
 };

@@ -25,6 +25,7 @@ glm::vec4 ScreenPlacement::rect() {
 }
 
 void ScreenPlacement::place() {
+    if (!world().screen().shown) return;
     const glm::vec4 r = rect();
     const glm::vec2 centre{r.x + 0.5f * r.z, r.y + 0.5f * r.w};
     if (ScreenTexture* tex = gameObject().getComponent<ScreenTexture>().get();
