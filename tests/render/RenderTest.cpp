@@ -254,16 +254,6 @@ TEST_F(RenderTest, TheScreenLayerAfterAPanelChangesEqualsAFullRedraw) {
     const render::TableStage referenceStage(*reference, rig.table);
     reference->setStaticCacheEnabled(false);
 
-    RenderScene scene = rig.tableScene();
-    const glm::vec4 grey(0.5f);
-    scene.quads = {
-        {"GUI/GUI_panel", grey, {150.0f, 30.0f, 340.0f, 300.0f}},  // stretched: sampled with mipmaps
-        {"GUI/GUI_8ball", grey, {192.0f, 80.0f, 256.0f, 256.0f}},  // at its own size
-        {"GUI/GUI_options", {0.4f, 0.4f, 0.4f, 0.5f}, {200.0f, 40.0f, 90.0f, 45.0f}},
-        {"GUI/GUI_back", grey, {350.0f, 40.0f, 90.0f, 45.0f}},
-    };
-    scene.texts = {{"Options", {320.0f, 290.0f}, 36.0f, {1.0f, 0.85f, 0.4f, 1.0f}, render::TextAlign::Centre},
-                   {"Computer", {20.0f, 330.0f}, 18.0f, glm::vec4(1.0f), render::TextAlign::Left}};
     struct Change {
         const char* what;
         void (*apply)(RenderScene&);
@@ -289,20 +279,36 @@ TEST_F(RenderTest, TheScreenLayerAfterAPanelChangesEqualsAFullRedraw) {
          false},
     };
     const long long whole = 640LL * 360;
-    rig.draw(scene);
-    for (const Change& change : changes) {
-        SCOPED_TRACE(change.what);
-        change.apply(scene);
-        const Image cached = rig.draw(scene);
-        const long long redrawn = rig.renderer->lastFrame().screenPixelsRedrawn;
-        EXPECT_GT(redrawn, 0);
-        if (change.small) {
-            EXPECT_LT(redrawn, whole / 8) << "a small change redraws a small part";
-        }
-        reference->draw(scene);
-        EXPECT_EQ(differingPixels(cached, reference->readFrame()), 0);
+    // Quality 2 blooms, and then the layer is laid over the window instead of into the picture.
+    for (int quality : {1, 2}) {
+        SCOPED_TRACE(quality);
+        RenderScene scene = rig.tableScene();
+        const glm::vec4 grey(0.5f);
+        scene.quads = {
+            {"GUI/GUI_panel", grey, {150.0f, 30.0f, 340.0f, 300.0f}},  // stretched: sampled with mipmaps
+            {"GUI/GUI_8ball", grey, {192.0f, 80.0f, 256.0f, 256.0f}},  // at its own size
+            {"GUI/GUI_options", {0.4f, 0.4f, 0.4f, 0.5f}, {200.0f, 40.0f, 90.0f, 45.0f}},
+            {"GUI/GUI_back", grey, {350.0f, 40.0f, 90.0f, 45.0f}},
+        };
+        scene.texts = {
+            {"Options", {320.0f, 290.0f}, 36.0f, {1.0f, 0.85f, 0.4f, 1.0f}, render::TextAlign::Centre},
+            {"Computer", {20.0f, 330.0f}, 18.0f, glm::vec4(1.0f), render::TextAlign::Left}};
+        scene.settings = render::RenderSettings::forQuality(quality);
         rig.draw(scene);
-        EXPECT_EQ(rig.renderer->lastFrame().screenPixelsRedrawn, 0) << "an unchanged screen is kept";
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            change.apply(scene);
+            const Image cached = rig.draw(scene);
+            const long long redrawn = rig.renderer->lastFrame().screenPixelsRedrawn;
+            EXPECT_GT(redrawn, 0);
+            if (change.small) {
+                EXPECT_LT(redrawn, whole / 8) << "a small change redraws a small part";
+            }
+            reference->draw(scene);
+            EXPECT_EQ(differingPixels(cached, reference->readFrame()), 0);
+            rig.draw(scene);
+            EXPECT_EQ(rig.renderer->lastFrame().screenPixelsRedrawn, 0) << "an unchanged screen is kept";
+        }
     }
 }
 

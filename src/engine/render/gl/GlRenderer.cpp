@@ -112,6 +112,7 @@ public:
     bool cacheCoarse = false;  // the cache holds a stretched smaller still layer
     bool workValid = false;
     bool bloomValid = false;
+    bool screenWasInWork = true;  // `work` holds the screen's layer
     GLuint quadVao = 0, quadVbo = 0, lineVao = 0, lineVbo = 0;
     int maxSamples = 0;
     glm::ivec2 lastSize{0};
@@ -350,13 +351,16 @@ public:
         return region;
     }
 
-    void drawScreen(const RenderScene& s, glm::ivec2 size) {
-        if (!font && !s.texts.empty() && !fontReported) {
-            fontReported = true;
-            if (options.report)
-                options.report("font " + options.fontFile.string() + ": not loaded; texts are not drawn");
-        }
-        info.screenPixelsRedrawn = screen->draw(s.quads, s.texts, size, !cacheEnabled);
+    void reportMissingFont(const RenderScene& s) {
+        if (font || s.texts.empty() || fontReported) return;
+        fontReported = true;
+        if (options.report)
+            options.report("font " + options.fontFile.string() + ": not loaded; texts are not drawn");
+    }
+
+    // A window rectangle as it lies in the targets, which are drawn upside down, and back.
+    static glm::ivec4 turnedOver(const glm::ivec4& r, glm::ivec2 size) {
+        return {r.x, size.y - r.y - r.w, r.z, r.w};
     }
 
     void beginPass(const RenderScene& s) {
@@ -445,8 +449,19 @@ public:
         }
 
         buildLines(s);
+        reportMissingFont(s);
+        // The screen's layer is blended into `work` itself, only where either was drawn anew, but
+        // bloom reads `work` and is added over it: with bloom the layer goes over the window.
+        const bool screenInWork = !(s.settings.bloom && bloom);
+        if (screenInWork != screenWasInWork) workValid = false;
+        screenWasInWork = screenInWork;
+        ScreenRegion screenChanged = screen->update(s.quads, s.texts, size, !cacheEnabled);
+        for (const glm::ivec4& r : screenChanged.rects())
+            info.screenPixelsRedrawn += static_cast<long long>(r.z) * r.w;
+        mark("screen layer");
         std::vector<float> moving = movingSignature(s);
-        if (stillChanged || !workValid || moving != shownSignature) {
+        if (stillChanged || !workValid || moving != shownSignature ||
+            (screenInWork && !screenChanged.empty())) {
             ScreenRegion region = movingRegion(s, size);
             // Back to the still layer where moving things were and are, then draw them anew.
             // A coarse still layer is in `work` already.
@@ -456,6 +471,8 @@ public:
             } else if (!cacheCoarse) {
                 restore.add(region);
                 restore.add(shownRegion);
+                if (screenInWork)
+                    for (const glm::ivec4& r : screenChanged.rects()) restore.add(turnedOver(r, size));
             }
             for (const glm::ivec4& r : restore.rects()) {
                 cache.copyTo(work, r, true);
@@ -471,6 +488,17 @@ public:
             mark("moving meshes");
             drawLines();
             mark("lines");
+            if (screenInWork) {
+                std::vector<glm::ivec4> where;
+                if (cacheCoarse) {
+                    where.emplace_back(0, 0, size);
+                } else {
+                    for (const glm::ivec4& r : restore.rects()) where.push_back(turnedOver(r, size));
+                }
+                work.bind();
+                screen->blend(where, size, true);
+                mark("screen");
+            }
             shownRegion = std::move(region);
             shownSignature = std::move(moving);
             workValid = true;
@@ -489,8 +517,11 @@ public:
         glViewport(0, 0, size.x, size.y);
         if (s.settings.bloom && bloom) bloom->addToWindow(size);
         mark("to window");
-        drawScreen(s, size);
-        mark("screen");
+        if (!screenInWork) {
+            const glm::ivec4 all(0, 0, size);
+            screen->blend(std::span(&all, 1), size, false);
+            mark("screen");
+        }
         glBindVertexArray(0);
     }
 };

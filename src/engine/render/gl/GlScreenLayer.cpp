@@ -116,10 +116,10 @@ void GlScreenLayer::drawItem(const std::vector<ScreenQuad>& quads, const std::ve
     drawQuads(atlas, t.colour, true);
 }
 
-long long GlScreenLayer::draw(const std::vector<ScreenQuad>& quads, const std::vector<ScreenText>& texts,
-                              glm::ivec2 size, bool redrawAll) {
+ScreenRegion GlScreenLayer::update(const std::vector<ScreenQuad>& quads, const std::vector<ScreenText>& texts,
+                                   glm::ivec2 size, bool redrawAll) {
     const std::size_t count = quads.size() + texts.size();
-    if (count == 0 && m_rects.empty()) return 0;
+    if (count == 0 && m_rects.empty() && m_valid) return ScreenRegion(size);
     const bool resized = m_layer.ensure(size, 0, false);
     std::vector<glm::ivec4> rects(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -151,18 +151,8 @@ long long GlScreenLayer::draw(const std::vector<ScreenQuad>& quads, const std::v
         for (std::size_t i = head; i < count - tail; ++i) dirty.add(rects[i]);
     }
 
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    m_program.use();
-    m_program.set("uScreen", glm::vec2(size));
-    m_program.set("uMap", 0);
-    glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(m_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-
-    long long drawn = 0;
     if (!dirty.empty()) {
+        begin(size);
         m_layer.bind();
         // "Over" into premultiplied colour, so that the layer blends over the window as its items would.
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -173,30 +163,56 @@ long long GlScreenLayer::draw(const std::vector<ScreenQuad>& quads, const std::v
             glClear(GL_COLOR_BUFFER_BIT);
             for (std::size_t i = 0; i < count; ++i)
                 if (overlap(rects[i], r)) drawItem(quads, texts, i);
-            drawn += static_cast<long long>(r.z) * r.w;
         }
         glDisable(GL_SCISSOR_TEST);
+        glDisable(GL_BLEND);
         m_valid = true;
     }
     m_quads = quads;
     m_texts = texts;
     m_rects = std::move(rects);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, size.x, size.y);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     ScreenRegion covered(size);
     for (const glm::ivec4& r : m_rects) covered.add(r);
+    m_covered = covered.rects();
+    return dirty;
+}
+
+void GlScreenLayer::begin(glm::ivec2 size) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    m_program.use();
+    m_program.set("uScreen", glm::vec2(size));
+    m_program.set("uMap", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(m_vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+}
+
+void GlScreenLayer::blend(std::span<const glm::ivec4> where, glm::ivec2 size, bool turnedOver) {
     m_vertices.clear();
     const glm::vec2 whole(size);
-    for (const glm::ivec4& r : covered.rects()) {
-        const glm::vec2 p0(r.x, r.y), p1(r.x + r.z, r.y + r.w);
-        addRect(m_vertices, p0, p1, p0 / whole, p1 / whole);
-    }
+    for (const glm::ivec4& w : where)
+        for (const glm::ivec4& c : m_covered) {
+            const glm::ivec2 lo = glm::max(glm::ivec2(w), glm::ivec2(c));
+            const glm::ivec2 hi =
+                glm::min(glm::ivec2(w.x + w.z, w.y + w.w), glm::ivec2(c.x + c.z, c.y + c.w));
+            if (hi.x <= lo.x || hi.y <= lo.y) continue;
+            const glm::vec2 uv0 = glm::vec2(lo) / whole, uv1 = glm::vec2(hi) / whole;
+            if (turnedOver) {
+                addRect(m_vertices, {lo.x, whole.y - static_cast<float>(lo.y)},
+                        {hi.x, whole.y - static_cast<float>(hi.y)}, uv0, uv1);
+            } else {
+                addRect(m_vertices, glm::vec2(lo), glm::vec2(hi), uv0, uv1);
+            }
+        }
+    if (m_vertices.empty()) return;
+    begin(size);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     // A tint of half grey passes the layer's colour through unchanged.
-    if (!m_vertices.empty()) drawQuads(m_layer.colourTexture(), glm::vec4(0.5f), false);
+    drawQuads(m_layer.colourTexture(), glm::vec4(0.5f), false);
     glDisable(GL_BLEND);
-    return drawn;
 }
 
 }  // namespace Baizora::render
