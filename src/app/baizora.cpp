@@ -44,10 +44,11 @@ private:
     const Time& m_time;
 };
 
-// When the match ended, on the clock that runs on through pauses.
+// When the match ended, on the clock that runs on through pauses. The demonstration behind the menu
+// is no match of the player's: it ends only to make way for the next one.
 class MatchEnd {
 public:
-    explicit MatchEnd(const Time& time) : m_time(time) {
+    explicit MatchEnd(Engine& engine) : m_engine(engine) {
         BaseGameManager::onGameOver.subscribe<&MatchEnd::over>(this);
     }
     ~MatchEnd() { BaseGameManager::onGameOver.unsubscribe<&MatchEnd::over>(this); }
@@ -55,12 +56,12 @@ public:
     MatchEnd& operator=(const MatchEnd&) = delete;
 
     void over(const std::string&) {
-        if (!at) at = m_time.realtimeSinceStartup();
+        if (!at && m_engine.sceneIndex() != 0) at = m_engine.time().realtimeSinceStartup();
     }
     std::optional<double> at;
 
 private:
-    const Time& m_time;
+    Engine& m_engine;
 };
 
 struct Options {
@@ -113,7 +114,7 @@ void choosePlayers(Engine& engine, int scene) {
 
 int playHeadless(Engine& engine, const Options& o, FrameStats& stats) {
     CardPrinter cards(engine.time());
-    MatchEnd end(engine.time());
+    MatchEnd end(engine);
     ScheduledPresses presses(engine, o.presses);
     choosePlayers(engine, o.scene);
     if (engine.loadSceneNow(o.scene)) return reportContentError(engine);
@@ -134,7 +135,7 @@ int playInWindow(Engine& engine, const GameWindow& window, const Options& o, Fra
     const glm::ivec2 drawable = window.window->window().drawableSize();
     engine.screen().width = drawable.x;
     engine.screen().height = drawable.y;
-    MatchEnd end(engine.time());
+    MatchEnd end(engine);
     ScheduledPresses presses(engine, o.presses);
     const double afterGameOver = o.afterGameOver.value_or(std::numeric_limits<double>::infinity());
     const auto over = [&] { return runIsOver(o, engine.time(), end, afterGameOver); };
