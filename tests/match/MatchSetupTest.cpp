@@ -1,4 +1,8 @@
 // Starting a match: the spawner, the loader, the icon strip, and scripted shots on real physics.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,17 +18,24 @@ using ::testing::ElementsAre;
 // Records which templates a spawner asks for.
 struct SpawnCase {
     const char* what;
-    int scene, humans, ai;
+    int scene;
+    std::optional<int> humans, ai;  // stored counts; none when not stored
     std::vector<std::string> players;
+    bool logged = false;  // a count the table cannot use, reported in the log
 };
 
 TEST(MatchSetup, SpawnerCreatesThePlayersTheCountsAskFor) {
     const SpawnCase cases[] = {
-        {"nothing stored", 1, -1, -1, {}},
+        {"nothing stored", 1, {}, {}, {}},
         {"one of each", 1, 1, 1, {"HumanPlayer1", "8BallAIPlayer0"}},
         {"two humans", 1, 2, 0, {"HumanPlayer1", "HumanPlayer2"}},
-        {"more humans stored than there are templates", 1, 3, 0, {"HumanPlayer1", "HumanPlayer2"}},
+        {"more humans stored than the table seats", 1, 3, 0, {"HumanPlayer1", "HumanPlayer2"}, true},
+        {"two billion humans", 1, 2000000000, 0, {"HumanPlayer1", "HumanPlayer2"}, true},
+        {"computers beyond the seat left", 1, 1, 5, {"HumanPlayer1", "8BallAIPlayer0"}, true},
+        {"a negative count is none", 1, -2, 2, {"8BallAIPlayer0", "8BallAIPlayer1"}, true},
+        {"both stored as none: one person practises", 1, 0, 0, {"HumanPlayer1"}, true},
         {"the menu always gets two computers", 0, 2, 0, {"8BallAIPlayer0", "8BallAIPlayer1"}},
+        {"whatever is stored", 0, 2000000000, -1, {"8BallAIPlayer0", "8BallAIPlayer1"}},
     };
     for (const SpawnCase& c : cases) {
         TempDir dir;
@@ -35,8 +46,8 @@ TEST(MatchSetup, SpawnerCreatesThePlayersTheCountsAskFor) {
             dir.write(std::string("content/templates/") + name + ".json",
                       std::string(R"({"name": ")") + name + "\"}");
         TestEngine t(gameComponents(), dir / "content");
-        if (c.humans >= 0) t->settings().setInt("nomHumans", c.humans);
-        if (c.ai >= 0) t->settings().setInt("nomAI", c.ai);
+        if (c.humans) t->settings().setInt("nomHumans", *c.humans);
+        if (c.ai) t->settings().setInt("nomAI", *c.ai);
         HubJournal hub;
         ASSERT_FALSE(t->loadSceneNow(c.scene));
         t.frames(1);
@@ -46,6 +57,9 @@ TEST(MatchSetup, SpawnerCreatesThePlayersTheCountsAskFor) {
         EXPECT_EQ(made, c.players) << c.what;
         EXPECT_EQ(hub.count("startGame"), 1) << c.what;  // always once
         EXPECT_FALSE(t->contentError()) << c.what;
+        const bool logged = t->log().contains("taken as") || t->log().contains("seat nobody");
+        EXPECT_EQ(logged, c.logged) << c.what;
+        EXPECT_FALSE(t->log().contains("instantiate: no template")) << c.what;
     }
 }
 

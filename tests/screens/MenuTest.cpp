@@ -85,6 +85,29 @@ TEST(Menu, StoredOpponentOutsideTheChoicesKeepsThePictureAndStepsBackToTheFirst)
     EXPECT_FALSE(r.active("MenuScreens/ConfigPanel"));
 }
 
+// A stored game type or opponent the menu cannot use counts as not stored: Start plays eight-ball,
+// the demonstration is nine-ball, and the opponent button steps back to the first choice.
+TEST(Menu, StoredValuesOutsideTheirRangeCountAsAbsent) {
+    for (const int stored : {5, -2, 3, 2147483647, -2147483647 - 1}) {
+        ScreenRig r(0);
+        r.t->settings().setInt("GameType", stored);
+        r.t->settings().setInt("Enemy", stored);
+        ASSERT_TRUE(r.press(kMain + "Options"));
+        ASSERT_TRUE(r.press(kOptions + "GameToggle"));
+        EXPECT_TRUE(r.active("9Ball")) << stored;
+        ASSERT_TRUE(r.press(kOptions + "OptionsBack"));
+        ASSERT_TRUE(r.press(kMain + "SinglePlayer"));
+        ASSERT_TRUE(r.press(kConfig + "Player2Toggle"));
+        EXPECT_EQ(r.t->settings().getInt("Enemy", -1), 0) << stored;
+        r.t->settings().setInt("Enemy", stored);
+        ASSERT_TRUE(r.press(kConfig + "StartGame"));
+        EXPECT_THAT(r.hub.lines({"connect"}), ElementsAre("connect:true:1:1:0")) << stored;
+        EXPECT_EQ(r.t->sceneIndex(), 1) << stored;
+        EXPECT_FALSE(r.t->contentError()) << stored;
+        EXPECT_TRUE(r.t->log().contains("GameType " + std::to_string(stored) + " is no game; taken as 0"));
+    }
+}
+
 TEST(Menu, OptionsStepTheQualityLevelAndGoBack) {
     ScreenRig r(0);
     ASSERT_TRUE(r.press(kMain + "Options"));

@@ -3,6 +3,7 @@
 #include "game/cue/PoolCue.h"
 #include "game/hub/BaseGameManager.h"
 #include "game/players/BasePlayer.h"
+#include "game/screens/StoredGameType.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -23,7 +24,7 @@ void MenuPoolGame::onGameOver(const std::string&) {
 }
 
 void MenuPoolGame::loadGame() {
-    load(world().settings().getInt("GameType", 1) != 0 ? "9Ball" : "8Ball");
+    load(storedGameType(world(), 1) != 0 ? "9Ball" : "8Ball");
 }
 
 // The old table and its players are taken out of play at once, not at the end of the frame: the new
