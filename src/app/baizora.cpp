@@ -64,6 +64,12 @@ private:
     Engine& m_engine;
 };
 
+// The sides of the largest screens made (8K), in either orientation; beyond them a window only
+// costs memory and time, and a software rasteriser takes minutes a frame.
+constexpr int kLargestWindowSide = 7680;
+// A shorter step would take hours of frames to reach any --seconds (and below 1e-45 is 0 as a float).
+constexpr double kShortestFrameStep = 0.0001;
+
 struct Options {
     int scene = 0;
     bool headless = false;
@@ -196,13 +202,14 @@ int main(int argc, char** argv) {
                        }
                        return "--seconds must be a positive number";
                    });
-    options.option("--size", "WxH", "window size in screen points (default 1280x720)",
+    options.option("--size", "WxH", "window size in screen points (default 1280x720, at most 7680 a side)",
                    [&](const std::string& value) -> std::optional<std::string> {
-                       if (auto v = pixelSize(value, 16384)) {
+                       if (auto v = pixelSize(value, kLargestWindowSide)) {
                            o.size = {v->first, v->second};
                            return std::nullopt;
                        }
-                       return "--size must be WIDTHxHEIGHT, such as 1280x720";
+                       return "--size must be WIDTHxHEIGHT, such as 1280x720, at most " +
+                              std::to_string(kLargestWindowSide) + " a side";
                    });
     options.option("--quality", "Q",
                    "graphics quality 0, 1 or 2 (default 2, or 1 when drawing without a GPU)",
@@ -242,19 +249,19 @@ int main(int argc, char** argv) {
                            });
     const EngineConfig defaults;
     const double longestStep = defaults.maxStepsPerFrame * static_cast<double>(defaults.fixedDeltaTime);
-    options.option("--frame-step", "S",
-                   "every frame moves the clock on S seconds, however long it took, so a seeded run repeats",
-                   [&](const std::string& value) -> std::optional<std::string> {
-                       if (auto v = positiveNumber(value); v && *v <= longestStep + 1e-9) {
-                           o.frameStep = static_cast<float>(*v);
-                           return std::nullopt;
-                       }
-                       char why[96];
-                       std::snprintf(why, sizeof why,
-                                     "--frame-step must be a number of seconds above 0, at most %g",
-                                     longestStep);
-                       return std::string(why);
-                   });
+    options.option(
+        "--frame-step", "S",
+        "every frame moves the clock on S seconds, however long it took, so a seeded run repeats",
+        [&](const std::string& value) -> std::optional<std::string> {
+            if (auto v = positiveNumber(value); v && *v >= kShortestFrameStep && *v <= longestStep + 1e-9) {
+                o.frameStep = static_cast<float>(*v);
+                return std::nullopt;
+            }
+            char why[96];
+            std::snprintf(why, sizeof why, "--frame-step must be a number of seconds from %g to %g",
+                          kShortestFrameStep, longestStep);
+            return std::string(why);
+        });
     options.option("--after-game-over", "S", "stop S seconds after the match ends",
                    [&](const std::string& value) -> std::optional<std::string> {
                        if (auto v = positiveNumber(value)) {
