@@ -2,6 +2,7 @@
 // the menu, or on a match scene. With --headless it plays with no window and prints what the
 // players would see on the title cards.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "app/GameWindow.h"
 #include "app/OptionValues.h"
 #include "app/ScheduledPresses.h"
+#include "app/StopSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ContentLocation.h"
 #include "game/GameComponents.h"
@@ -98,6 +100,11 @@ int reportUnfinishedMatch(const Options& o, const Time& time, const MatchEnd& en
     return 1;
 }
 
+// A stop asked for with SIGTERM is a clean end; Ctrl-C (SIGINT) says so to the shell, as 128 + 2.
+int stoppedStatus() {
+    return stopSignal() == SIGINT ? 128 + SIGINT : 0;
+}
+
 int reportContentError(const Engine& engine) {
     std::fprintf(stderr, "%s\n", engine.contentError()->message().c_str());
     return 1;
@@ -128,12 +135,13 @@ int playHeadless(Engine& engine, const Options& o, FrameStats& stats) {
     limited.seconds = o.seconds.value_or(600.0);
     const float step = o.frameStep.value_or(1.0f / 60.0f);
     while (!runIsOver(limited, engine.time(), end, o.afterGameOver.value_or(0.0)) && !engine.contentError() &&
-           !presses.error()) {
+           !presses.error() && !stopSignal()) {
         stats.frameStarted();
         engine.frame(step);
     }
     if (engine.contentError()) return reportContentError(engine);
     if (presses.error()) return reportPressError(*presses.error());
+    if (stopSignal()) return stoppedStatus();
     return reportUnfinishedMatch(limited, engine.time(), end);
 }
 
@@ -154,7 +162,8 @@ int playInWindow(Engine& engine, const GameWindow& window, const Options& o, Fra
     if (engine.loadSceneNow(o.scene)) return reportContentError(engine);
     using Clock = std::chrono::steady_clock;
     auto previous = Clock::now();
-    while (!engine.closeRequested() && !engine.contentError() && !presses.error() && !over()) {
+    while (!engine.closeRequested() && !engine.contentError() && !presses.error() && !over() &&
+           !stopSignal()) {
         stats.frameStarted();
         const auto now = Clock::now();
         // A stall (a dragged window, a debugger) is one long frame, not a burst of catching up.
@@ -164,6 +173,7 @@ int playInWindow(Engine& engine, const GameWindow& window, const Options& o, Fra
     }
     if (engine.contentError()) return reportContentError(engine);
     if (presses.error()) return reportPressError(*presses.error());
+    if (stopSignal()) return stoppedStatus();
     if (const int status = reportUnfinishedMatch(o, engine.time(), end)) return status;
     if (!o.screenshot.empty()) {
         if (!lastFrame) {
@@ -182,6 +192,7 @@ int playInWindow(Engine& engine, const GameWindow& window, const Options& o, Fra
 }  // namespace
 
 int main(int argc, char** argv) {
+    installStopSignals();
     Options o;
     CommandLine options("baizora", "Starts the game in a window.");
     options.option("--scene", "N", "start on scene N: 0 the menu (default), 1 eight-ball, 2 nine-ball",
