@@ -179,5 +179,34 @@ TEST(MatchOnTheTable, PottingKeepsTheTableMissingPassesItScratchingIsAFoul) {
     EXPECT_FALSE(s.t->contentError());
 }
 
+// Balls at rest against a cushion and each other have not met them again when the next shot lets the
+// frozen balls go: only a contact that was not there at the end of the step before counts, so a shot
+// that meets nothing is the no-contact foul whatever lies along the cushions.
+TEST(MatchOnTheTable, BallsRestingInTouchMakeNoContactsOfTheNextShot) {
+    MatchScene s(1);
+    for (int n = 4; n <= 15; ++n) s.t->destroy(s.ball("Ball" + std::to_string(n))->gameObject());
+    s.t.frames(1);
+    // The break: the 2 and the 3, frozen together, lie pressed against the top cushion's nose (which meets a
+    // ball at z = 10.63), where the cushion holds it through the whole shot; the cue ball pots the 1.
+    s.place("Ball2", 10.0f, 10.64f);
+    s.place("Ball3", 10.999f, 10.64f);
+    s.place("Ball1", 0.0f, 9.0f);
+    s.white()->transform().setPosition({0.0f, 0.5f, 4.0f});
+    s.shoot({0.0f, 0.5f, 9.0f}, 40.0f);
+    ASSERT_EQ(s.hub.cards().front(), PoolGameScript8Ball::kBreakFoul);
+    const glm::vec3 rest = s.ball("Ball2")->transform().position(),
+                    rest3 = s.ball("Ball3")->transform().position();
+    ASSERT_GT(rest.z, 10.63f) << "the 2 is to rest in touch with the cushion";
+    ASSERT_LT(glm::distance(rest, rest3), 1.0f) << "and with the 3";
+    // Player 2 rolls the cue ball softly along the middle of the table, touching nothing.
+    s.white()->transform().setPosition({-10.0f, 0.5f, 0.0f});
+    s.shoot({-5.0f, 0.5f, 0.0f}, 5.0f);
+    EXPECT_EQ(s.hub.count("ballHitWall"), 0);
+    EXPECT_EQ(s.hub.count("ballHitBall"), 0);
+    EXPECT_EQ(s.hub.cards().front(), PoolGameScript8Ball::kNoContact);
+    EXPECT_NEAR(glm::distance(s.ball("Ball2")->transform().position(), rest), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(s.ball("Ball3")->transform().position(), rest3), 0.0f, 1e-3f);
+}
+
 }  // namespace
 }  // namespace Baizora::test

@@ -53,7 +53,8 @@ public:
 
     // The Bullet world behind a component's scene.
     static PhysicsWorld& of(Component& c) {
-        BAIZORA_ASSERT(dynamic_cast<PhysicsWorld*>(&c.world().physics()), "physics that is not the Bullet world");
+        BAIZORA_ASSERT(dynamic_cast<PhysicsWorld*>(&c.world().physics()),
+                       "physics that is not the Bullet world");
         return static_cast<PhysicsWorld&>(c.world().physics());
     }
 
@@ -96,6 +97,8 @@ private:
     // How many sub-steps this step needs so that no ball that may meet something moves too far in one.
     int substepsFor(float seconds) const;
     void scanContacts(std::vector<Event>& begun);
+    void keepFrozenPairs();
+    void forgetTouching(std::uint64_t id);
     void applyRollingModel(float dt);
     // Between Bullet's collision detection and its solver: the cloth lets balls drop through its
     // openings, cushion restitution follows the impact speed, ball-ball friction the sliding speed.
