@@ -1,8 +1,10 @@
 #include "engine/render/FontFile.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <set>
 #include <system_error>
@@ -12,6 +14,9 @@ namespace {
 
 constexpr std::uint32_t kFirstCode = 32, kLastCode = 255;
 constexpr int kMaxComponentDepth = 8;  // composite glyphs nest one or two deep in real fonts
+// stb_truetype keeps points as 16-bit numbers; a part placed beyond this would not fit (with room
+// for its arithmetic in single precision).
+constexpr double kLargestPoint = 32000.0;
 
 // Big-endian reads that fail outside the data instead of reading past it.
 class Bytes {
@@ -70,8 +75,10 @@ public:
                        " of " + std::to_string(m_glyphCount);
             glyphs.insert(*glyph);
         }
-        for (std::uint32_t glyph : glyphs)
-            if (auto problem = checkGlyph(glyph, 0); !problem.empty()) return problem;
+        for (std::uint32_t glyph : glyphs) {
+            Box box;
+            if (auto problem = checkGlyph(glyph, 0, box); !problem.empty()) return problem;
+        }
         return {};
     }
 
@@ -244,19 +251,35 @@ private:
         return Table{m_glyf->offset + from, to - from};
     }
 
-    std::string checkGlyph(std::uint32_t glyph, int depth) {
-        if (m_done.count(glyph)) return {};
+    // Where a glyph's points lie, as stb_truetype computes them; empty for a glyph with none.
+    struct Box {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty = true;
+        void add(double x, double y) {
+            if (empty) {
+                *this = {x, y, x, y, false};
+                return;
+            }
+            x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        }
+    };
+
+    std::string checkGlyph(std::uint32_t glyph, int depth, Box& box) {
+        if (auto done = m_done.find(glyph); done != m_done.end()) {
+            box = done->second;
+            return {};
+        }
         const std::string which = "damaged: glyph " + std::to_string(glyph);
         if (depth > kMaxComponentDepth || m_open.count(glyph))
             return which + ": its parts nest too deep, or in a loop";
         m_open.insert(glyph);
-        std::string problem = checkOutline(glyph, depth, which);
+        std::string problem = checkOutline(glyph, depth, which, box);
         m_open.erase(glyph);
-        if (problem.empty()) m_done.insert(glyph);
+        if (problem.empty()) m_done.emplace(glyph, box);
         return problem;
     }
 
-    std::string checkOutline(std::uint32_t glyph, int depth, const std::string& which) {
+    std::string checkOutline(std::uint32_t glyph, int depth, const std::string& which, Box& box) {
         auto where = outline(glyph);
         if (!where) return which + ": its outline lies outside the 'glyf' table";
         if (where->length == 0) return {};
@@ -268,13 +291,14 @@ private:
         if (xMin > xMax || yMin > yMax || xMax - xMin > 4 * m_height || yMax - yMin > 4 * m_height)
             return which + ": a box of " + std::to_string(xMax - xMin) + " by " +
                    std::to_string(yMax - yMin) + " units";
-        if (contours > 0) return checkSimple(*where, static_cast<std::uint32_t>(contours), which);
-        if (contours < 0) return checkComposite(*where, depth, which);
+        if (contours > 0) return checkSimple(*where, static_cast<std::uint32_t>(contours), which, box);
+        if (contours < 0) return checkComposite(*where, depth, which, box);
         return {};
     }
 
     // Contour ends, instructions, then the flags and the coordinates they say are there.
-    std::string checkSimple(const Table& g, std::uint32_t contours, const std::string& which) const {
+    std::string checkSimple(const Table& g, std::uint32_t contours, const std::string& which,
+                            Box& box) const {
         const std::string cut = which + ": its outline is cut short";
         const std::size_t end = g.offset + g.length;
         std::size_t at = g.offset + 10 + contours * 2;
@@ -294,15 +318,33 @@ private:
             }
             for (std::uint32_t r = 0; r <= repeat && flags.size() < points; ++r) flags.push_back(f);
         }
-        std::size_t coordinates = 0;
-        for (std::uint32_t f : flags) coordinates += (f & 2) ? 1 : ((f & 16) ? 0 : 2);
-        for (std::uint32_t f : flags) coordinates += (f & 4) ? 1 : ((f & 32) ? 0 : 2);
-        if (coordinates > end - at) return cut;
+        // Each coordinate is a delta on the last; stb keeps the sums as 16-bit numbers.
+        std::vector<std::int16_t> xs(points), ys(points);
+        for (int axis = 0; axis < 2; ++axis) {
+            const std::uint32_t isByte = axis == 0 ? 2 : 4, sameOrPositive = axis == 0 ? 16 : 32;
+            std::vector<std::int16_t>& out = axis == 0 ? xs : ys;
+            std::int32_t sum = 0;
+            for (std::size_t i = 0; i < points; ++i) {
+                const std::uint32_t f = flags[i];
+                if (f & isByte) {
+                    if (at >= end) return cut;
+                    const std::int32_t d = *m_bytes.u8(at++);
+                    sum += (f & sameOrPositive) ? d : -d;
+                } else if (!(f & sameOrPositive)) {
+                    if (at + 2 > end) return cut;
+                    sum += *m_bytes.s16(at);
+                    at += 2;
+                }
+                out[i] = static_cast<std::int16_t>(sum);
+            }
+        }
+        for (std::size_t i = 0; i < points; ++i) box.add(xs[i], ys[i]);
         return {};
     }
 
-    // Parts placed by offsets (stb_truetype cannot place them by matched points), each a glyph there is.
-    std::string checkComposite(const Table& g, int depth, const std::string& which) {
+    // Parts placed by offsets (stb_truetype cannot place them by matched points), each a glyph there
+    // is, moved and scaled to where stb's 16-bit points can still hold them.
+    std::string checkComposite(const Table& g, int depth, const std::string& which, Box& box) {
         const std::string cut = which + ": its parts are cut short";
         const std::size_t end = g.offset + g.length;
         std::size_t at = g.offset + 10;
@@ -312,13 +354,48 @@ private:
             const std::int32_t part = *m_bytes.s16(at + 2);
             at += 4;
             if (!(flags & 2)) return which + ": a part placed by matched points";
-            at += (flags & 1) ? 4 : 2;
-            at += (flags & 8) ? 2 : (flags & 64) ? 4 : (flags & 128) ? 8 : 0;
-            if (at > end) return cut;
+            const std::size_t scales = (flags & 8) ? 1 : (flags & 64) ? 2 : (flags & 128) ? 4 : 0;
+            if (at + ((flags & 1) ? 4 : 2) + 2 * scales > end) return cut;
+            double mtx[6] = {1, 0, 0, 1, 0, 0};
+            if (flags & 1) {
+                mtx[4] = *m_bytes.s16(at), mtx[5] = *m_bytes.s16(at + 2);
+                at += 4;
+            } else {
+                mtx[4] = static_cast<std::int8_t>(*m_bytes.u8(at)),
+                mtx[5] = static_cast<std::int8_t>(*m_bytes.u8(at + 1));
+                at += 2;
+            }
+            auto scale = [&] {
+                const double v = *m_bytes.s16(at) / 16384.0;
+                at += 2;
+                return v;
+            };
+            if (scales == 1) {
+                mtx[0] = mtx[3] = scale();
+            } else if (scales == 2) {
+                mtx[0] = scale();
+                mtx[3] = scale();
+            } else if (scales == 4) {
+                for (int k = 0; k < 4; ++k) mtx[k] = scale();
+            }
             if (part < 0 || static_cast<std::uint32_t>(part) >= m_glyphCount)
                 return which + ": a part names glyph " + std::to_string(part);
-            if (auto problem = checkGlyph(static_cast<std::uint32_t>(part), depth + 1); !problem.empty())
+            Box inner;
+            if (auto problem = checkGlyph(static_cast<std::uint32_t>(part), depth + 1, inner);
+                !problem.empty())
                 return problem;
+            if (!inner.empty) {
+                const double m = std::sqrt(mtx[0] * mtx[0] + mtx[1] * mtx[1]),
+                             n = std::sqrt(mtx[2] * mtx[2] + mtx[3] * mtx[3]);
+                for (double x : {inner.x0, inner.x1})
+                    for (double y : {inner.y0, inner.y1}) {
+                        const double px = m * (mtx[0] * x + mtx[2] * y + mtx[4]),
+                                     py = n * (mtx[1] * x + mtx[3] * y + mtx[5]);
+                        if (std::abs(px) > kLargestPoint || std::abs(py) > kLargestPoint)
+                            return which + ": a part placed beyond the font's coordinates";
+                        box.add(px, py);
+                    }
+            }
             more = flags & 32;
         }
         return {};
@@ -329,7 +406,8 @@ private:
     std::uint32_t m_glyphCount = 0, m_longLoca = 0, m_mapFormat = 0;
     std::int32_t m_height = 0;
     std::optional<std::size_t> m_map;
-    std::set<std::uint32_t> m_done, m_open;  // glyphs found sound; glyphs whose parts are being checked
+    std::map<std::uint32_t, Box> m_done;  // glyphs found sound, with where their points lie
+    std::set<std::uint32_t> m_open;       // glyphs whose parts are being checked
 };
 
 }  // namespace
