@@ -107,7 +107,9 @@ TEST(PlayCommand, RefusedValuesAreOneLineEach) {
 class Child {
 public:
     Child(const TempDir& dir, const std::vector<std::string>& args) {
-        std::vector<std::string> env{"BAIZORA_CONFIG_DIR=" + (dir / "cfg").string()};
+        // Leak checks off under the sanitizers, as for the window run above: Mesa's JIT leaks.
+        std::vector<std::string> env{"BAIZORA_CONFIG_DIR=" + (dir / "cfg").string(),
+                                     "ASAN_OPTIONS=detect_leaks=0"};
         for (char** e = environ; *e; ++e) env.emplace_back(*e);
         std::vector<std::string> argv{BAIZORA_GAME_BINARY};
         argv.insert(argv.end(), args.begin(), args.end());
