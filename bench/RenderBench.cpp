@@ -3,7 +3,10 @@
 // the cached still layer. GPU frames do not fit Google Benchmark's repetitions well on a software
 // rasteriser, so this times whole frames (draw, glFinish, buffer swap) and prints the median.
 //   SDL_VIDEODRIVER=offscreen LP_NUM_THREADS=2 build/bin/baizora-render-bench [--frames N]
-//       [--textures DIR] [--quality Q] [--summary | --passes | --preview FILE.png [--view match|top|rack]]
+//       [--textures DIR] [--quality Q] [--moving-camera]
+//       [--summary | --passes | --preview FILE.png [--view match|top|rack]]
+// --moving-camera moves the camera every frame as a player's aim view does while they drag: behind
+// the cue ball, swinging to and fro across the rack, with the cue and the guide turning with it.
 // --summary prints one JSON line per quality level (cached still layer, as the game draws):
 //   {"quality":q,"frames":n,"p50Ms":a,"p95Ms":b,"fps":f,"firstFrameMs":t}
 // where the first frame counts from opening a renderer (textures, meshes, still layer) to its swap.
@@ -21,6 +24,7 @@
 #include "engine/platform/SdlWindow.h"
 #include "engine/render/TableStage.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "game/display/CameraViews.h"
 #include "render/StandInTextures.h"
 #include "support/TempDir.h"
 
@@ -41,22 +45,34 @@ double percentile(std::vector<double> v, int p) {
 
 enum class View { Match, Top, Rack };
 
+// The aim's swing in the aim view, degrees off the line to the foot spot: a drag to and fro across
+// the rack and a little beyond, about 1.2 degrees a frame at its fastest.
+float aimSwing(int frame) {
+    return 25.0f * std::sin(static_cast<float>(frame) * 0.05f);
+}
+
 RenderScene frameScene(const TableStage& stage, const TableShape& table, glm::ivec2 size, int quality,
-                       int frame, View view = View::Match) {
+                       int frame, View view = View::Match, bool movingCamera = false) {
     RenderScene scene;
     const float spot = table.halfLength / 2.0f, spacing = 1.002f;
-    scene.camera = view == View::Top
-                       ? TableStage::camera({0.0f, 62.0f, 0.001f}, {0.0f, 0.0f, 0.0f}, 45.0f, size)
-                   : view == View::Rack
-                       ? TableStage::camera({spot - 6.0f, 3.0f, 0.0f}, {spot + 1.5f, 0.3f, 0.0f}, 40.0f, size)
-                       : TableStage::matchCamera(table, size);
+    const float t = static_cast<float>(frame) * 0.02f;
+    const glm::vec3 cueBall(-table.halfLength / 2.0f - 2.0f, 0.5f, 1.5f + 0.3f * std::sin(t));
+    glm::vec3 aim = glm::normalize(glm::vec3(spot, 0.5f, 0.0f) - cueBall);
+    if (movingCamera) aim = glm::angleAxis(glm::radians(aimSwing(frame)), glm::vec3(0, 1, 0)) * aim;
+    const CameraPose aimView = aimViewPose(cueBall, aim, 1.0f);
+    scene.camera =
+        movingCamera ? TableStage::camera(aimView.eye, aimView.eye + aimView.rotation * glm::vec3(0, 0, 1),
+                                          42.0f, size)
+        : view == View::Top ? TableStage::camera({0.0f, 62.0f, 0.001f}, {0.0f, 0.0f, 0.0f}, 45.0f, size)
+        : view == View::Rack
+            ? TableStage::camera({spot - 6.0f, 3.0f, 0.0f}, {spot + 1.5f, 0.3f, 0.0f}, 40.0f, size)
+            : TableStage::matchCamera(table, size);
     scene.lights = TableStage::lights(table);
     scene.settings = RenderSettings::forQuality(quality);
     stage.addTable(scene);
     // A rack on the foot spot, the cue ball behind the head string, all turning a little each frame.
     const int order[15] = {1, 9, 2, 10, 8, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15};
     int k = 0;
-    const float t = static_cast<float>(frame) * 0.02f;
     for (int row = 0; row < 5; ++row) {
         for (int j = 0; j <= row; ++j) {
             const glm::vec3 p(spot + static_cast<float>(row) * spacing * 0.866f, 0.5f,
@@ -68,13 +84,11 @@ RenderScene frameScene(const TableStage& stage, const TableShape& table, glm::iv
             scene.meshes.push_back(stage.ball(order[k++], p, q));
         }
     }
-    const glm::vec3 cueBall(-table.halfLength / 2.0f - 2.0f, 0.5f, 1.5f + 0.3f * std::sin(t));
     scene.meshes.push_back(stage.ball(0, cueBall, glm::quat(1, 0, 0, 0)));
-    const glm::vec3 aim = glm::normalize(glm::vec3(spot, 0.5f, 0.0f) - cueBall);
     scene.meshes.push_back(
         stage.cue(cueBall - aim * 1.2f + glm::vec3(0, 0.15f, 0), aim + glm::vec3(0, 0.08f, 0)));
     LineStrip guide;
-    guide.points = {cueBall, glm::vec3(spot - 1.0f, 0.5f, 0.0f)};
+    guide.points = {cueBall, cueBall + aim * (spot - 1.0f - cueBall.x) / std::max(aim.x, 0.1f)};
     guide.startWidth = guide.endWidth = 0.08f;
     guide.startColour = guide.endColour = {1.0f, 1.0f, 1.0f, 0.55f};
     scene.lines.push_back(guide);
@@ -93,6 +107,7 @@ struct Bench {
     RendererOptions options;
     TableShape table;
     glm::ivec2 size{1280, 720};
+    bool movingCamera = false;
 
     struct Run {
         std::vector<double> ms;
@@ -112,13 +127,13 @@ struct Bench {
         }
         TableStage stage(*renderer, table);
         renderer->setStaticCacheEnabled(cached);
-        renderer->draw(frameScene(stage, table, size, quality, -5));
+        renderer->draw(frameScene(stage, table, size, quality, -5, View::Match, movingCamera));
         glFinish();
         window.present();
         r.firstFrameMs = msSince(start);
         renderer->setPassTiming(timePasses);
         for (int f = -4; f < frames; ++f) {
-            const RenderScene scene = frameScene(stage, table, size, quality, f);
+            const RenderScene scene = frameScene(stage, table, size, quality, f, View::Match, movingCamera);
             const auto begin = Clock::now();
             renderer->draw(scene);
             glFinish();
@@ -140,7 +155,7 @@ struct Bench {
 
 int main(int argc, char** argv) {
     int frames = 60, onlyQuality = -1;
-    bool summary = false, passes = false;
+    bool summary = false, passes = false, movingCamera = false;
     View view = View::Match;
     std::string textures = std::string(BAIZORA_CONTENT_DIR) + "/textures", preview;
     for (int i = 1; i < argc; ++i) {
@@ -150,6 +165,8 @@ int main(int argc, char** argv) {
             summary = true;
         else if (a == "--passes")
             passes = true;
+        else if (a == "--moving-camera")
+            movingCamera = true;
         else if (a == "--frames" && hasValue)
             frames = std::max(1, std::atoi(argv[++i]));
         else if (a == "--textures" && hasValue)
@@ -188,6 +205,7 @@ int main(int argc, char** argv) {
     auto window = std::move(std::get<std::unique_ptr<SdlWindow>>(opened));
     const double windowMs = msSince(opening);
     Bench bench{*window, {}, {}};
+    bench.movingCamera = movingCamera;
     bench.options.textureDir = textures;
     bench.options.report = [](const std::string& m) {
         std::fprintf(stderr, "baizora-render-bench: %s\n", m.c_str());
@@ -201,8 +219,8 @@ int main(int argc, char** argv) {
             return 1;
         }
         TableStage stage(*renderer, bench.table);
-        renderer->draw(
-            frameScene(stage, bench.table, bench.size, onlyQuality < 0 ? 2 : onlyQuality, 0, view));
+        renderer->draw(frameScene(stage, bench.table, bench.size, onlyQuality < 0 ? 2 : onlyQuality, 0, view,
+                                  movingCamera));
         if (auto failed = writePng(renderer->readFrame(), preview)) {
             std::fprintf(stderr, "baizora-render-bench: %s\n", failed->c_str());
             return 1;
@@ -212,8 +230,9 @@ int main(int argc, char** argv) {
 
     const char* threads = std::getenv("LP_NUM_THREADS");
     if (!summary)
-        std::printf("%s, LP_NUM_THREADS=%s, 1280x720, 16 balls, %d frames each\n",
-                    window->rendererName().c_str(), threads ? threads : "unset", frames);
+        std::printf("%s, LP_NUM_THREADS=%s, 1280x720, 16 balls, %s, %d frames each\n",
+                    window->rendererName().c_str(), threads ? threads : "unset",
+                    movingCamera ? "camera moving every frame" : "camera still", frames);
     for (int quality = 0; quality <= 2; ++quality) {
         if (onlyQuality >= 0 && quality != onlyQuality) continue;
         if (summary) {

@@ -1,78 +1,119 @@
 #!/usr/bin/env python3
 """Writes the screens: the menu's three panels (content/templates/MenuScreens.json) and the match's
-pause button, spin control, pause panel, results panel and title card (content/templates/MatchScreens.json).
+pause and view buttons, spin control, pause panel, results panel and title card (content/templates/MatchScreens.json).
 
-Positions and scales are fractions of the screen (0 at the left or bottom edge, 1 at the right or
-top), so every screen follows the window's size; a picture keeps its own shape inside its scaled
-rectangle. Widths are chosen for a 16:9 screen and stay readable from 4:3 to a 2:1 phone.
-Run it again after changing a layout here; the JSON files are what the game reads.
+Every picture, text and button is placed in the HUD's one layout: an anchor on the screen and an
+offset and size in pixels of the 1280 x 720 reference screen, scaled together, so a screen looks the
+same from 4:3 to a 2:1 phone and a tall window; a picture keeps its own shape inside its rectangle
+and a text shrinks to fit its panel. Run it again after changing a layout here; the JSON files are
+what the game reads.
 """
 import json
 import pathlib
 import re
+import sys
 
-ASPECT = 16 / 9                  # the screen shape the sizes are drawn up for
+# Sizes and offsets are pixels of the 1280 x 720 reference screen; the game scales them by one
+# factor that follows the screen's height (held back on a screen too narrow for the HUD) and places
+# them from an anchor given as fractions of the screen.
+REF_W, REF_H = 1280, 720
+CENTRE, TOP_LEFT, TOP, BOTTOM_RIGHT = (0.5, 0.5), (0, 1), (0.5, 1), (1, 0)
 PANEL_TINT = [0.5, 0.5, 0.5, 0.45]
+TEXT_MARGIN = 48                 # a text stops this far short of its panel's width
+
+
+def r(v):
+    return round(v, 2)
+
+
+def at(fx, fy):
+    """The offset from the screen's centre of the point at fractions (fx, fy) of the reference screen."""
+    return [r((fx - 0.5) * REF_W), r((fy - 0.5) * REF_H)]
 
 
 def square(width):
-    """A scale for a square picture `width` of the screen's width across."""
-    return [width, round(width * ASPECT, 4), 1]
+    """A square `width` of the reference screen's width across."""
+    return [r(width * REF_W)] * 2
 
 
 def wide(width, shape=4):
-    """A scale for a picture `shape` times as wide as it is high."""
-    return [width, round(width * ASPECT / shape, 4), 1]
+    """A picture `shape` times as wide as it is high, `width` of the reference screen's width across."""
+    return [r(width * REF_W), r(width * REF_W / shape)]
 
 
-def placed(name, x, y, scale=None, components=(), **extra):
-    obj = {"name": name, "position": [x, y, 0]}
-    if scale:
-        obj["scale"] = scale
-    obj["components"] = [*components, {"type": "ScreenPlacement", **extra}]
+def placed(name, anchor, offset, size=None, components=(), **extra):
+    obj = {"name": name, "position": [anchor[0], anchor[1], 0]}
+    placement = {"type": "ScreenPlacement", "offset": offset}
+    if size:
+        placement["size"] = size
+    obj["components"] = [*components, {**placement, **extra}]
     return obj
 
 
-def button(name, x, y, scale, picture, *more):
-    return placed(name, x, y, scale, [{"type": "ScreenTexture", "texture": picture},
-                                      {"type": "TouchButton2"}, *more])
+def button(name, anchor, offset, size, picture, *more):
+    return placed(name, anchor, offset, size, [{"type": "ScreenTexture", "texture": picture},
+                                                {"type": "TouchButton2"}, *more])
 
 
-def background(name, x, y, width, height):
-    return placed(name, x, y, [width, height, 1],
+def background(name, anchor, offset, size):
+    return placed(name, anchor, offset, size,
                   [{"type": "ScreenTexture", "texture": "GUI/GUI_panel", "color": PANEL_TINT}], keepAspect=False)
 
 
-def text(name, x, y, height, words="", colour=(1, 1, 1, 1)):
-    return placed(name, x, y, None, [{"type": "ScreenText", "text": words, "alignment": "centre",
-                                      "color": list(colour)}], textHeight=height)
+def text(name, anchor, offset, height, width, words="", colour=(1, 1, 1, 1)):
+    return placed(name, anchor, offset, None, [{"type": "ScreenText", "text": words, "alignment": "centre",
+                                                "color": list(colour)}],
+                  textHeight=r(height), textWidth=r(width))
+
+
+def panel(name, anchor, fx, fy, fw, fh):
+    """A panel background at fractions of the reference screen, and the width its texts may take."""
+    size = [r(fw * REF_W), r(fh * REF_H)]
+    return background(name, anchor, at(fx, fy), size), size[0] - TEXT_MARGIN
 
 
 GOLD = (0.95, 0.78, 0.35, 1)
 
 
+def name_plates(y):
+    """A plate for each seat under its block of ball icons, `y` reference pixels below the top edge."""
+    seats = []
+    for seat, x in ((0, 100), (1, 600)):
+        seats.append({"name": f"Seat{seat}", "children": [
+            background("Plate", TOP_LEFT, [x + 100, -y], [200, 30]),
+            text("Name", TOP_LEFT, [x + 88, -y], 18, 160),
+            placed("Ball", TOP_LEFT, [x + 184, -y], [24, 24], [{"type": "ScreenTexture"}]),
+        ]})
+    return {"name": "NamePlates", "components": [{"type": "NamePlates", "solidPicture": "GUI/GUI_ball01",
+                                                  "stripePicture": "GUI/GUI_ball09"}],
+            "children": seats}
+
+
 def menu():
+    main_bg, main_w = panel("Background", CENTRE, 0.5, 0.47, 0.5, 0.8)
     main = {"name": "MainPanel", "children": [
-        background("Background", 0.5, 0.47, 0.5, 0.8),
-        text("Title", 0.5, 0.8, 0.1, "Baizora", GOLD),
-        button("8BallButton", 0.38, 0.55, square(0.17), "GUI/GUI_8ball"),
-        button("9BallButton", 0.62, 0.55, square(0.17), "GUI/GUI_9ball"),
-        button("SinglePlayer", 0.5, 0.3, wide(0.3), "GUI/GUI_play"),
-        button("Options", 0.5, 0.14, wide(0.22), "GUI/GUI_options"),
+        main_bg,
+        text("Title", CENTRE, at(0.5, 0.8), 72, main_w, "Baizora", GOLD),
+        button("8BallButton", CENTRE, at(0.38, 0.55), square(0.17), "GUI/GUI_8ball"),
+        button("9BallButton", CENTRE, at(0.62, 0.55), square(0.17), "GUI/GUI_9ball"),
+        button("SinglePlayer", CENTRE, at(0.5, 0.3), wide(0.3), "GUI/GUI_play"),
+        button("Options", CENTRE, at(0.5, 0.14), wide(0.22), "GUI/GUI_options"),
     ]}
+    config_bg, config_w = panel("Background", CENTRE, 0.5, 0.47, 0.5, 0.66)
     config = {"name": "ConfigPanel", "active": False, "children": [
-        background("Background", 0.5, 0.47, 0.5, 0.66),
-        text("Heading", 0.5, 0.71, 0.07, "Match set-up", GOLD),
-        button("Player2Toggle", 0.5, 0.55, wide(0.34), "GUI/GUI_opponent_practice"),
-        button("StartGame", 0.5, 0.38, wide(0.34), "GUI/GUI_start"),
-        button("ConfigBack", 0.5, 0.23, wide(0.22), "GUI/GUI_back"),
+        config_bg,
+        text("Heading", CENTRE, at(0.5, 0.71), 50.4, config_w, "Match set-up", GOLD),
+        button("Player2Toggle", CENTRE, at(0.5, 0.55), wide(0.34), "GUI/GUI_opponent_practice"),
+        button("StartGame", CENTRE, at(0.5, 0.38), wide(0.34), "GUI/GUI_start"),
+        button("ConfigBack", CENTRE, at(0.5, 0.23), wide(0.22), "GUI/GUI_back"),
     ]}
+    options_bg, options_w = panel("Background", CENTRE, 0.5, 0.47, 0.5, 0.66)
     options = {"name": "OptionsPanel", "active": False, "children": [
-        background("Background", 0.5, 0.47, 0.5, 0.66),
-        text("Heading", 0.5, 0.71, 0.07, "Options", GOLD),
-        button("GraphicsToggle", 0.5, 0.55, wide(0.34), "GUI/GUI_quality_medium"),
-        button("GameToggle", 0.5, 0.39, wide(0.34), "GUI/GUI_demo_table"),
-        button("OptionsBack", 0.5, 0.23, wide(0.22), "GUI/GUI_back"),
+        options_bg,
+        text("Heading", CENTRE, at(0.5, 0.71), 50.4, options_w, "Options", GOLD),
+        button("GraphicsToggle", CENTRE, at(0.5, 0.55), wide(0.34), "GUI/GUI_quality_medium"),
+        button("GameToggle", CENTRE, at(0.5, 0.39), wide(0.34), "GUI/GUI_demo_table"),
+        button("OptionsBack", CENTRE, at(0.5, 0.23), wide(0.22), "GUI/GUI_back"),
     ]}
     state = {"type": "MainMenuState", "graphicsQuality": "GraphicsToggle",
              "graphicsTextures": ["GUI/GUI_quality_low", "GUI/GUI_quality_medium", "GUI/GUI_quality_high"],
@@ -80,47 +121,59 @@ def menu():
              "enemyButton": "Player2Toggle",
              "enemyTextures": ["GUI/GUI_opponent_practice", "GUI/GUI_opponent_computer",
                                "GUI/GUI_opponent_2players"]}
+    # The demonstration's players along the top, clear of the panels.
     return {"name": "MenuScreens", "components": [state, {"type": "MenuPoolGame"}],
-            "children": [main, config, options]}
+            "children": [main, config, options, name_plates(35)]}
 
 
 # The pause panel slides by its root's x: paused at 1.4 and running at 0.5 (the panel's defaults),
-# so its contents sit 1.4 to the left of the root: centred while paused, wholly off the left edge otherwise.
-PAUSE_X, RUNNING_X, PANEL_OFFSET = 1.4, 0.5, -1.4
+# so its contents are anchored 1.4 to the left of the screen's centre: centred while paused, wholly
+# off the left edge otherwise (the HUD is never wider than the screen).
+PAUSE_X, RUNNING_X = 1.4, 0.5
+PAUSED_CENTRE = (0.5 - PAUSE_X, 0.5)
+CAPTION_WIDTH = 120              # round buttons stand 128 reference pixels apart
 
 
-def round_button(name, x, y, picture, caption, *more):
-    return [button(name, x, y, square(0.075), picture, *more), text(name + "Caption", x, y - 0.12, 0.035, caption)]
+def round_button(name, anchor, fx, fy, picture, caption, *more):
+    return [button(name, anchor, at(fx, fy), square(0.075), picture, *more),
+            text(name + "Caption", anchor, at(fx, fy - 0.12), 25.2, CAPTION_WIDTH, caption)]
 
 
 def match():
-    c = PANEL_OFFSET
+    c = PAUSED_CENTRE
+    pause_bg, pause_w = panel("Background", c, 0.5, 0.5, 0.44, 0.56)
     pause_slide = {"name": "PauseSlide", "position": [RUNNING_X, 0, 0], "children": [
-        background("Background", c + 0.5, 0.5, 0.44, 0.56),
-        text("Heading", c + 0.5, 0.68, 0.08, "Paused", GOLD),
-        *round_button("Pause", c + 0.35, 0.5, "GUI/GUI_resume", "Resume"),
-        *round_button("AudioToggle", c + 0.45, 0.5, "GUI/GUI_sound_on", "Sound",
+        pause_bg,
+        text("Heading", c, at(0.5, 0.68), 57.6, pause_w, "Paused", GOLD),
+        *round_button("Pause", c, 0.35, 0.5, "GUI/GUI_resume", "Resume"),
+        *round_button("AudioToggle", c, 0.45, 0.5, "GUI/GUI_sound_on", "Sound",
                       {"type": "AudioTogglePicture", "button": "AudioToggle", "soundOn": "GUI/GUI_sound_on",
                        "soundOff": "GUI/GUI_sound_off"}),
-        *round_button("Restart", c + 0.55, 0.5, "GUI/GUI_restart", "Restart"),
-        *round_button("Main Menu", c + 0.65, 0.5, "GUI/GUI_menu", "Menu"),
+        *round_button("Restart", c, 0.55, 0.5, "GUI/GUI_restart", "Restart"),
+        *round_button("Main Menu", c, 0.65, 0.5, "GUI/GUI_menu", "Menu"),
     ]}
+    results_bg, results_w = panel("Background", CENTRE, 0.5, 0.5, 0.44, 0.52)
     results = {"name": "GameOverPanel", "active": False, "children": [
-        background("Background", 0.5, 0.5, 0.44, 0.52),
-        text("WinnerText", 0.5, 0.62, 0.08, "", GOLD),
-        *round_button("Restart", 0.44, 0.45, "GUI/GUI_restart", "Play again"),
-        *round_button("Main Menu", 0.56, 0.45, "GUI/GUI_menu", "Menu"),
+        results_bg,
+        text("WinnerText", CENTRE, at(0.5, 0.62), 57.6, results_w, "", GOLD),
+        *round_button("Restart", CENTRE, 0.44, 0.45, "GUI/GUI_restart", "Play again"),
+        *round_button("Main Menu", CENTRE, 0.56, 0.45, "GUI/GUI_menu", "Menu"),
     ]}
-    # The card waits off the right edge and slides in from there (its root's x 3 to 0 and back).
+    # The card waits off the right edge and slides in from there (its root's x 3 to 0 and back),
+    # hanging from the top edge.
+    card_offset = [0, r(-0.22 * REF_H)]
+    card_bg = background("Background", TOP, card_offset, [r(0.46 * REF_W), r(0.12 * REF_H)])
     card = {"name": "TitleCard", "position": [3, 0, 0],
             "components": [{"type": "TitleCard", "label": "TitleText", "displayTime": 2}],
-            "children": [background("Background", 0.5, 0.78, 0.46, 0.12),
-                         text("TitleText", 0.5, 0.78, 0.055)]}
-    # Top left, clear of the ball icons and of the fire button at the top right.
-    pause = button("Pause", 0.04, 0.9, square(0.07), "GUI/GUI_pause", {"type": "KeyShortcut", "key": "escape"})
-    # Bottom right, just left of the fire button (64 px square, 200 px from the right and 70 px from
-    # the bottom at 1280x720): the thumb that fires also chooses the spin. The control places its marker.
-    spin = placed("Spin", 0.79, 0.075, square(0.075),
+            "children": [card_bg, text("TitleText", TOP, card_offset, 39.6, 0.46 * REF_W - TEXT_MARGIN)]}
+    # Top left, just left of the ball icons (x 100 on).
+    pause = button("Pause", TOP_LEFT, [51, -72], [90, 90], "GUI/GUI_pause", {"type": "KeyShortcut", "key": "escape"})
+    # Under the pause button, clear of the ball icons and the name plates: the change of view.
+    view = button("ViewToggle", TOP_LEFT, [51, -172], [90, 90], "GUI/GUI_view")
+    # Bottom right, just right of the fire button (64 square, 200 from the right and 6 up at 1280x720):
+    # the thumb that fires also chooses the spin, and on a 4:3 screen, where the table reaches nearly
+    # across, the corner beside the fire button is still clear of the cloth. The control places its marker.
+    spin = placed("Spin", BOTTOM_RIGHT, [-68, 54], [96, 96],
                   [{"type": "ScreenTexture", "texture": "GUI/GUI_spin_ball"},
                    {"type": "SpinControl", "dot": "MatchScreens/Spin/Dot"}])
     spin["children"] = [{"name": "Dot", "components": [{"type": "ScreenTexture", "texture": "GUI/GUI_spin_dot"}]}]
@@ -129,7 +182,7 @@ def match():
                             "unapuseXPos": RUNNING_X},
                            {"type": "ResultsState", "gameoverPanel": "GameOverPanel",
                             "winnerLabel": "MatchScreens/GameOverPanel/WinnerText", "pauseButton": "MatchScreens/Pause"}],
-            "children": [pause, spin, pause_slide, results, card]}
+            "children": [pause, view, spin, name_plates(81), pause_slide, results, card]}
 
 
 def write(path, doc):
@@ -139,6 +192,9 @@ def write(path, doc):
 
 
 if __name__ == "__main__":
-    templates = pathlib.Path(__file__).resolve().parent.parent / "content" / "templates"
+    # The content folder to write into: the repository's own unless one is named.
+    content = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    templates = content / "templates"
+    templates.mkdir(parents=True, exist_ok=True)
     write(templates / "MenuScreens.json", menu())
     write(templates / "MatchScreens.json", match())

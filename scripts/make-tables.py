@@ -10,6 +10,7 @@ import json
 import math
 import pathlib
 import re
+import sys
 
 # --- Table dimensions (world units; 1 unit = one ball diameter, 57.15 mm) ---------------------------
 #
@@ -40,6 +41,9 @@ RAIL_WIDTH = 2.22                       # 127 mm of wooden rail behind the cushi
 CUSHION_FACE_SLOPE = 30.0               # degrees the cushion's face leans back below the nose: only the nose touches
 CUSHION_SLAB = 0.8                      # 45.7 mm behind the leaning face; no thinner, or Bullet rounds the nose less
 RAIL_HEIGHT = 1.05                      # 60.0 mm: the rail's flat top, just above the top edge of the cushion slab
+# 1.1 mm: a side pocket's upright facing stands this far behind its nose line, where a ball's equator
+# is when it touches a nose.
+FACING_INSET = 0.5 - math.sqrt(0.25 - (NOSE_HEIGHT - 0.5) ** 2)
 RAIL_SETBACK = 0.3                      # 17.1 mm from the nose line back to the rail's front
 CORNER_SHELF, SIDE_SHELF = 0.5, 0.1     # slate from the mouth line to the opening's edge: 28.6 and 5.7 mm
 CORNER_OPENING_RADIUS = 1.0             # the openings cut in the slate: 114 and 126 mm across
@@ -73,7 +77,7 @@ def cross(u, v):
     return u[0] * v[1] - u[1] * v[0]
 
 
-def prism(name, a, b, into, section, mitres, layer):
+def prism(name, a, b, into, section, mitres, layer, material="cushion"):
     """A solid under the line from a to b (points on the bed plane, (x, z)): `section` is its cross
     section as (depth behind the line along `into`, height) corners. An end with a mitre (the unit
     direction, on the bed plane, of the line the end is cut along) is cut on that line through its end
@@ -89,7 +93,7 @@ def prism(name, a, b, into, section, mitres, layer):
     centre = tuple(sum(c[k] for c in corners) / len(corners) for k in range(3))
     points = [r4((c[0] - centre[0], c[1] - centre[1], c[2] - centre[2])) for c in corners]
     return {"name": name, "layer": layer, "position": r4(centre),
-            "components": [{"type": "ConvexCollider", "points": points, "material": "cushion"}]}
+            "components": [{"type": "ConvexCollider", "points": points, "material": material}]}
 
 
 def cushion(name, a, b, into, mitres=(None, None)):
@@ -111,6 +115,18 @@ def cushion(name, a, b, into, mitres=(None, None)):
     rail = [(RAIL_SETBACK, -1.0), (RAIL_SETBACK, RAIL_HEIGHT), (BACK, RAIL_HEIGHT), (BACK, -1.0)]
     return [prism(name, a, b, into, slab, mitres, LAYER_CUSHION),
             prism(name.replace("Wall", "Rail", 1), a, b, into, rail, mitres, LAYER_CUSHION)]
+
+
+def upright_facing(name, a, b, into, mitres=(None, None)):
+    """A side pocket's facing: rubber cut upright from below the cloth to the rail's flat top, the
+    whole depth of cushion and rail in one solid. It meets a ball at its equator, so a fast ball
+    driven across the opening into the far facing is thrown back out level instead of pressed down
+    through the slate's edge, as the near-vertical cut faces of real pockets do (Alciatore's pocket
+    tolerance proofs, TP 3.5 and 3.6, model the facing as a wall the ball rattles off). With no lean
+    there is no ramp above a nose for a fast ball to climb. The face stands FACING_INSET behind the
+    nose line, so a ball touching it is as far from that line as one touching a cushion's nose."""
+    section = [(FACING_INSET, -1.0), (FACING_INSET, RAIL_HEIGHT), (BACK, RAIL_HEIGHT), (BACK, -1.0)]
+    return [prism(name, a, b, into, section, mitres, LAYER_CUSHION, "facing")]
 
 
 def unit(v):
@@ -136,7 +152,7 @@ def knuckle(along, away, facing_angle):
     return unit(tuple(p + q for p, q in zip(along, facing_direction(along, away, facing_angle))))
 
 
-def pocket(name, jaw1, jaw2, along1, along2, facing_angle, shelf, radius):
+def pocket(name, jaw1, jaw2, along1, along2, facing_angle, shelf, radius, facing=cushion):
     """The two facings from the jaw points, the opening in the slate, the drop trigger under it and the
     pocket back. along1 / along2: unit vectors along each jaw's cushion nose, pointing away from the
     mouth. Returns the objects and the opening centre."""
@@ -152,7 +168,7 @@ def pocket(name, jaw1, jaw2, along1, along2, facing_angle, shelf, radius):
         into = turn(direction, 90)
         if into[0] * (mid[0] - jaw[0]) + into[1] * (mid[1] - jaw[1]) > 0:  # away from the channel
             into = (-into[0], -into[1])
-        out += cushion(f"Wall{name}Jaw{i + 1}", jaw, end, into, (knuckle(along, outward, facing_angle), None))
+        out += facing(f"Wall{name}Jaw{i + 1}", jaw, end, into, (knuckle(along, outward, facing_angle), None))
     centre = (mid[0] + outward[0] * (shelf + radius), mid[1] + outward[1] * (shelf + radius))
     # The opening passes from above the ball's resting height to well below the cloth.
     trigger = {"name": f"Pocket{name}", "layer": LAYER_POCKET, "position": r4((centre[0], 0, centre[1])),
@@ -191,7 +207,7 @@ def table():
                            (-sx, 0), (0, -sz), CORNER_FACING_ANGLE, CORNER_SHELF, CORNER_OPENING_RADIUS)
     for name, sz in (("TopSide", 1), ("BottomSide", -1)):
         children += pocket(name, (-side_half, sz * HZ), (side_half, sz * HZ), (-1, 0), (1, 0),
-                           SIDE_FACING_ANGLE, SIDE_SHELF, SIDE_OPENING_RADIUS)
+                           SIDE_FACING_ANGLE, SIDE_SHELF, SIDE_OPENING_RADIUS, upright_facing)
     # A tall frame round everything, so nothing can leave the table whatever happens.
     fx, fz = HX + BACK + 1.5, HZ + BACK + 1.5
     for name, centre, size in (("FrameTop", (0, 1.5, fz), (2 * fx + 2, 3, 1)),
@@ -238,14 +254,14 @@ def cue_ball():
 
 
 def camera():
-    # A player's view from behind the head string, high enough to see the whole table; it stands
-    # still during a match, so the renderer draws the room and table once and keeps them.
+    # A player's view from behind the head string, high enough to see the whole table: the overview
+    # of the camera rig, which also moves it behind the cue ball and above the table.
     eye, target = (-HX - 21.0, 31.0, 0.0), (-4.5, 0.0, 0.0)
     pitch = math.degrees(math.atan2(eye[1] - target[1], target[0] - eye[0]))
     return {"name": "MainCamera", "position": list(eye), "rotation": [round(pitch, 3), 90, 0],
             "components": [{"type": "Camera", "fieldOfView": 42, "nearClip": 1.0, "farClip": 300.0, "isMain": True},
                            {"type": "CameraFOY", "cameraFOY3by2": 48, "cameraFOY16by9": 42, "camera4by3": 52},
-                           {"type": "Bloom"}, {"type": "MyQualitySettings"}]}
+                           {"type": "CameraRig"}, {"type": "Bloom"}, {"type": "MyQualitySettings"}]}
 
 
 def cue(variant):
@@ -329,10 +345,14 @@ def icons(name, count):
     return {"name": "BallIcons", "components": [{"type": kind}], "children": children}
 
 
+# A stroke across the whole width of the screen (128 mouse-axis units) turns the cue ball 120 degrees.
+AIM_DEGREES_PER_AXIS_UNIT = 120.0 / 128.0 * 60.0
+
+
 def player(index):
     return {"name": f"HumanPlayer{index + 1}",
             "components": [{"type": "HumanPlayer", "playerIndex": index, "playerName": f"Player {index + 1}",
-                            "rotationSpeed": 5, "fireTexture": "GUI/GUI_fire", "layermask": 1 << LAYER_UI}]}
+                            "rotationSpeed": AIM_DEGREES_PER_AXIS_UNIT, "fireTexture": "GUI/GUI_fire", "layermask": 1 << LAYER_UI}]}
 
 
 def computer(game, index):
@@ -354,7 +374,10 @@ def write(path, doc):
 
 
 if __name__ == "__main__":
-    content = pathlib.Path(__file__).resolve().parent.parent / "content"
+    # The content folder to write into: the repository's own unless one is named.
+    content = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
+    for folder in ("templates", "scenes"):
+        (content / folder).mkdir(parents=True, exist_ok=True)
     for scene, name, rows in ((1, "8Ball", EIGHT), (2, "9Ball", NINE)):
         write(content / "templates" / f"{name}Table.json", bare_table(name, rows))
         write(content / "templates" / f"{name}.json", setup(name))

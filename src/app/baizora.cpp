@@ -4,6 +4,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <fstream>
 #include <limits>
 #include <optional>
 #include <random>
@@ -16,6 +17,7 @@
 #include "app/GameWindow.h"
 #include "app/OptionValues.h"
 #include "app/ScheduledPresses.h"
+#include "app/ScreenLayout.h"
 #include "app/StopSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ContentLocation.h"
@@ -80,6 +82,7 @@ struct Options {
     std::optional<int> quality;
     std::optional<std::uint64_t> seed;
     std::string screenshot;
+    std::string layout;
     bool frameStats = false;
     std::vector<ScheduledPresses::Press> presses;
     std::optional<float> frameStep;
@@ -116,6 +119,15 @@ int reportPressError(const std::string& error) {
     return 2;
 }
 
+// The last frame's screen, element by element (see ScreenLayout.h).
+int writeLayout(Engine& engine, const std::string& file) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out << toJson(collectLayout(engine));
+    if (out.flush()) return 0;
+    std::fprintf(stderr, "baizora: cannot write the layout to %s\n", file.c_str());
+    return 1;
+}
+
 // A match scene started from the command line is a game against the computer, as the menu would
 // set it up, unless the menu has already stored a choice of players.
 void choosePlayers(Engine& engine, int scene) {
@@ -126,6 +138,8 @@ void choosePlayers(Engine& engine, int scene) {
 }
 
 int playHeadless(Engine& engine, const Options& o, FrameStats& stats) {
+    engine.screen().width = o.size.x;
+    engine.screen().height = o.size.y;
     CardPrinter cards(engine.time());
     MatchEnd end(engine);
     ScheduledPresses presses(engine, o.presses);
@@ -142,7 +156,8 @@ int playHeadless(Engine& engine, const Options& o, FrameStats& stats) {
     if (engine.contentError()) return reportContentError(engine);
     if (presses.error()) return reportPressError(*presses.error());
     if (stopSignal()) return stoppedStatus();
-    return reportUnfinishedMatch(limited, engine.time(), end);
+    if (const int status = reportUnfinishedMatch(limited, engine.time(), end)) return status;
+    return o.layout.empty() ? 0 : writeLayout(engine, o.layout);
 }
 
 int playInWindow(Engine& engine, const GameWindow& window, const Options& o, FrameStats& stats) {
@@ -186,7 +201,7 @@ int playInWindow(Engine& engine, const GameWindow& window, const Options& o, Fra
             return 1;
         }
     }
-    return 0;
+    return o.layout.empty() ? 0 : writeLayout(engine, o.layout);
 }
 
 }  // namespace
@@ -213,7 +228,9 @@ int main(int argc, char** argv) {
                        }
                        return "--seconds must be a positive number";
                    });
-    options.option("--size", "WxH", "window size in screen points (default 1280x720, at most 7680 a side)",
+    options.option("--size", "WxH",
+                   "window size in screen points (default 1280x720, at most 7680 a side); headless, the "
+                   "screen's size",
                    [&](const std::string& value) -> std::optional<std::string> {
                        if (auto v = pixelSize(value, kLargestWindowSide)) {
                            o.size = {v->first, v->second};
@@ -246,6 +263,15 @@ int main(int argc, char** argv) {
                        if (value.size() < 5 || value.substr(value.size() - 4) != ".png")
                            return "--screenshot needs a file name ending in .png";
                        o.screenshot = value;
+                       return std::nullopt;
+                   });
+    options.option("--layout", "FILE.json",
+                   "write every element the last frame drew, with its rectangle, and the table's playing "
+                   "area to FILE.json (needs --seconds or --after-game-over)",
+                   [&](const std::string& value) -> std::optional<std::string> {
+                       if (value.size() < 6 || value.substr(value.size() - 5) != ".json")
+                           return "--layout needs a file name ending in .json";
+                       o.layout = value;
                        return std::nullopt;
                    });
     options.repeatedOption("--press", "ID@T",
@@ -287,6 +313,10 @@ int main(int argc, char** argv) {
     if (auto status = options.parse(argc, argv)) return *status;
     if (!o.screenshot.empty() && (o.headless || !(o.seconds || o.afterGameOver))) {
         std::fprintf(stderr, "baizora: --screenshot needs a window and --seconds or --after-game-over\n");
+        return 2;
+    }
+    if (!o.layout.empty() && !(o.seconds || o.afterGameOver)) {
+        std::fprintf(stderr, "baizora: --layout needs --seconds or --after-game-over\n");
         return 2;
     }
 

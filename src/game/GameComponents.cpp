@@ -8,6 +8,7 @@
 #include "game/cue/PoolCue8Ball.h"
 #include "game/cue/PoolCue9Ball.h"
 #include "game/display/CameraFOY.h"
+#include "game/display/CameraRig.h"
 #include "game/display/MyQualitySettings.h"
 #include "game/display/RotateDevice.h"
 #include "game/display/SetFramerate.h"
@@ -28,6 +29,7 @@
 #include "game/screens/PoolIcons.h"
 #include "game/screens/PoolIcons8Ball.h"
 #include "game/screens/ResultsState.h"
+#include "game/screens/NamePlates.h"
 #include "game/screens/ScreenPlacement.h"
 #include "game/screens/SpinControl.h"
 #include "game/screens/TitleCard.h"
@@ -69,6 +71,7 @@ ComponentRegistry gameComponents() {
     r.add<TouchButton2>("TouchButton2");
     r.add<KeyShortcut>("KeyShortcut");
     r.add<ScreenPlacement>("ScreenPlacement");
+    r.add<NamePlates>("NamePlates");
     r.add<MainMenuState>("MainMenuState");
     r.add<MenuPoolGame>("MenuPoolGame");
     r.add<PausePanel>("PausePanel");
@@ -77,6 +80,7 @@ ComponentRegistry gameComponents() {
     r.add<SpinControl>("SpinControl");
     r.add<AudioTogglePicture>("AudioTogglePicture");
     r.add<CameraFOY>("CameraFOY");
+    r.add<CameraRig>("CameraRig");
     r.add<MyQualitySettings>("MyQualitySettings");
     r.add<RotateDevice>("RotateDevice");
     r.add<SetFramerate>("SetFramerate");

@@ -12,8 +12,9 @@ class PhysicsEntry;
 
 // Surface pairs get their friction and restitution from the physics settings by these names.
 // An OPENING is a hole in the cloth: it pushes nothing, and the cloth does not carry a ball whose
-// centre lies inside it, so the ball drops through. A LINER is the soft back of a pocket.
-enum class PhysicsMaterial { DEFAULT, BALL, CLOTH, CUSHION, OPENING, LINER };
+// centre lies inside it, so the ball drops through. A LINER is the soft back of a pocket. A FACING is
+// a side pocket's upright cut face: a cushion that grips the ball less.
+enum class PhysicsMaterial { DEFAULT, BALL, CLOTH, CUSHION, OPENING, LINER, FACING };
 
 class Collider : public Component {
 public:

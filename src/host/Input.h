@@ -23,7 +23,8 @@ struct Touch {
     Phase phase = Phase::BEGAN;
 };
 
-enum class Key { SPACE, ESCAPE, RETURN, LEFT, RIGHT };
+// Keys the game listens to. SHIFT is either shift key; PLUS and MINUS include the keypad's.
+enum class Key { SPACE, ESCAPE, RETURN, LEFT, RIGHT, UP, DOWN, SHIFT, CTRL, V, PLUS, MINUS };
 
 // The one pointer that presses colliders and GUI widgets: the first finger on the screen, else the
 // mouse with its left button, so touch and mouse behave alike everywhere.
@@ -43,8 +44,16 @@ public:
         return valid(button) && m_down[static_cast<std::size_t>(button)];
     }
     bool mouseButtonUp(int button) const { return valid(button) && m_up[static_cast<std::size_t>(button)]; }
-    // Horizontal mouse movement this frame, in the engine's axis units (pixels / 10, as a mouse axis).
-    float mouseAxisX() const { return m_mouseDelta.x * 0.1f; }
+    // Units of the horizontal mouse axis across the whole width of the screen: ten pixels a unit on
+    // a 1280-pixel screen, so the same stroke across the screen means the same on every screen.
+    static constexpr float kAxisUnitsPerScreenWidth = 128.0f;
+    // Horizontal mouse movement this frame as a mouse axis.
+    float mouseAxisX() const { return m_mouseDelta.x * axisUnitsPerPixel(); }
+    // Axis units of one pixel of horizontal movement on this screen.
+    float axisUnitsPerPixel() const { return kAxisUnitsPerScreenWidth / static_cast<float>(m_screenWidth); }
+    // Wheel notches turned this frame; positive away from the player (scrolling up). Fractional on
+    // devices that scroll smoothly.
+    float mouseWheel() const { return m_wheel; }
     int touchCount() const { return static_cast<int>(m_touches.size()); }
     const Touch& touch(int i) const {
         BAIZORA_ASSERT(i >= 0 && i < touchCount(), "touch index out of range");
@@ -55,6 +64,11 @@ public:
     // Held now.
     bool key(Key k) const { return m_keysHeld.count(k) > 0; }
     Platform platform() const { return m_platform; }
+    // With the first two fingers on the screen and at least one moving: the distance between them
+    // now over the distance a frame ago (above 1 when they spread). 1 otherwise.
+    float pinch() const;
+    // With the first two fingers on the screen: how far their midpoint moved this frame, pixels.
+    glm::vec2 twoFingerMove() const;
     Pointer primaryPointer() const;
 
 private:
@@ -62,6 +76,8 @@ private:
     static bool valid(int b) { return b >= 0 && b < 3; }
     glm::vec2 m_mouse{0.0f};
     glm::vec2 m_mouseDelta{0.0f};
+    float m_wheel = 0.0f;
+    int m_screenWidth = 1280;
     std::array<bool, 3> m_held{}, m_down{}, m_up{};
     std::vector<Touch> m_touches;
     std::set<Key> m_keysDown;

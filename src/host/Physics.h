@@ -45,6 +45,9 @@ public:
     virtual std::vector<Ref<Collider>> overlapSphere(glm::vec3 centre, float radius,
                                                      LayerMask mask = kAllLayers) const = 0;
     virtual glm::vec3 gravity() const = 0;
+    // Radians by which a cue tip struck (side, height) radii off a ball's centre sends the ball off the
+    // line of the stroke (squirt), away from the side struck: positive for a tip to the right.
+    virtual float squirtAngle(glm::vec2 tip) const = 0;
 };
 
 }  // namespace Baizora

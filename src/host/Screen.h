@@ -15,6 +15,8 @@ enum class ScreenOrientation {
 struct Screen {
     int width = 1280;
     int height = 720;
+    // Drawable pixels per point of the window: 2 on a high-density display.
+    float pixelDensity = 1.0f;
     // A fixed orientation, or AUTO_ROTATION among those allowed below. The window passes it on to
     // the platform (phones); a desktop window ignores it.
     ScreenOrientation orientation = ScreenOrientation::AUTO_ROTATION;

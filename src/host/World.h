@@ -23,6 +23,7 @@
 #include "host/Routine.h"
 #include "host/Screen.h"
 #include "host/Settings.h"
+#include "host/TextMetrics.h"
 #include "host/Texture.h"
 #include "host/Time.h"
 #include "host/Tweens.h"
@@ -84,6 +85,7 @@ public:
     virtual Screen& screen() = 0;
     virtual Graphics& graphics() = 0;
     virtual Gui& gui() = 0;
+    virtual const TextMetrics& textMetrics() = 0;
     // The picture content/textures/<name>.png, loaded once; nullptr (and a log line) if it is missing.
     virtual TextureRef texture(std::string_view name) = 0;
 

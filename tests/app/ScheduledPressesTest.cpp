@@ -83,7 +83,7 @@ TEST(ScheduledPresses, OnlyAButtonOnTheScreenIsPressedAndNoneIsAnErrorAtItsTime)
     EXPECT_EQ(presses.error(), std::nullopt);
     playUntil(r, 0.6);
     EXPECT_EQ(presses.error(),
-              "--press Restart@0.5: no button \"Restart\" on the screen at 0.5 s (on it: Pause)");
+              "--press Restart@0.5: no button \"Restart\" on the screen at 0.5 s (on it: Pause, ViewToggle)");
     EXPECT_EQ(r.hub.count("buttonPress"), 0);
     EXPECT_FALSE(r.t->input().mouseButton(0));
 }

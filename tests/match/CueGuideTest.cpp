@@ -1,4 +1,6 @@
 // The aiming guide on the real table: ghost point, deflection line and the colours of legality.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "engine/gui/ScriptedGui.h"
@@ -33,6 +35,45 @@ TEST(CueGuide, StraightShotShowsTheGhostPointAndADeflectionLineStraightOn) {
     EXPECT_EQ(cue.targetBall().get(), s.ball("Ball1"));
     EXPECT_TRUE(cue.deflectionLine()->gameObject().activeInHierarchy());
     expectColours(cue, PoolCue::kGreen, PoolCue::kBlue, "open table, Ball1");
+}
+
+TEST(CueGuide, WithSideTheGuideFollowsTheSquirtedCueBallToWhereItMeetsTheBall) {
+    // Struck right of centre the cue ball squirts left of the stroke (PhysicsSettings::squirtAngle);
+    // the guide is drawn along that path, so the ghost point is where the cue ball really meets Ball1,
+    // and the aimed ball is still sent down the deflection line.
+    for (float side : {0.5f, -0.5f}) {
+        MatchScene s(1);
+        s.place("Ball1", 0.0f, 0.0f);
+        s.white()->transform().setPosition({-6.0f, 0.5f, 0.0f});
+        s.aimAt({0, 0.5f, 0});
+        const glm::vec3 P = s.white()->transform().position();
+        s.cue->setTipOffset({side, 0.0f});  // redraws the guide on the next frame
+        s.t.frames(1);
+        const PoolCue& cue = *s.cue;
+        const glm::vec3 G = cue.lineRenderer->position(1);
+        const glm::vec3 launch = s.white()->launchDirection({1.0f, 0.0f, 0.0f}, {side, 0.0f});
+        // Away from the side struck: the right of a stroke along +x is +z.
+        EXPECT_LT(launch.z * side, -0.01f) << side;
+        EXPECT_NEAR(glm::length(glm::cross(glm::normalize(G - P), launch)), 0.0f, kTol) << side;
+        ASSERT_EQ(cue.targetBall().get(), s.ball("Ball1")) << side;
+        const glm::vec3 E = cue.targetPos();
+
+        s.cue->setPower(10.0f);  // 20 units/s: 0.08 units a physics step
+        s.cue->requestFire();
+        glm::vec3 atContact{0.0f};
+        for (int i = 0; i < 240 && atContact == glm::vec3(0.0f); ++i) {
+            s.t.frames(1, 1.0f / 240.0f);
+            const glm::vec3 w = s.white()->transform().position();
+            if (glm::length(w - s.ball("Ball1")->transform().position()) < 1.01f) atContact = w;
+        }
+        ASSERT_NE(atContact, glm::vec3(0.0f)) << side;
+        EXPECT_NEAR(atContact.z, G.z, 0.01f) << side << ": across the line of the stroke";
+        EXPECT_NEAR(atContact.x, G.x, 0.1f) << side << ": along it, within a physics step's travel";
+        s.t.frames(2, 1.0f / 240.0f);
+        const glm::vec3 v = s.ball("Ball1")->rigidbody()->velocity();
+        const glm::vec3 toE = E - s.ball("Ball1")->transform().position();
+        EXPECT_NEAR(glm::degrees(std::atan2(v.z, v.x)), glm::degrees(std::atan2(toE.z, toE.x)), 1.0f) << side;
+    }
 }
 
 TEST(CueGuide, CushionGivesAYellowLineAndNoTarget) {

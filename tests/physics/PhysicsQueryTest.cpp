@@ -160,7 +160,7 @@ TEST(PhysicsContent, OutOfRangeShapeAndBodyValuesFailTheLoad) {
         {R"({"type": "ConvexCollider", "points": [[0, 0, 0], [1, 0, 0], [0, 1, 0], [0, 0, 1e39]]})",
          "ConvexCollider.points[3]: 1e+39 is out of range (beyond a float)"},
         {R"({"type": "BoxCollider", "material": "ice"})",
-         "BoxCollider.material: \"ice\" is not one of default, ball, cloth, cushion, opening, liner"},
+         "BoxCollider.material: \"ice\" is not one of default, ball, cloth, cushion, opening, liner, facing"},
     };
     for (auto& [component, message] : cases) {
         TestEngine t;

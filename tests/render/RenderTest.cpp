@@ -171,6 +171,46 @@ TEST_F(RenderTest, CachedStillLayerGivesTheFullRedrawsImage) {
     }
 }
 
+TEST_F(RenderTest, AMovingCameraDrawsTheStillLayerCoarseAndSharpensWhenItStops) {
+    // While the camera moves, the room and table are drawn smaller and stretched: close to the
+    // full picture, not equal to it. The first frame with the camera still is exact again.
+    std::string error;
+    render::RendererOptions options;
+    options.textureDir = rig.dir().path();
+    auto reference = render::GlRenderer::create(options, error);
+    ASSERT_TRUE(reference) << error;
+    const render::TableStage referenceStage(*reference, rig.table);
+    reference->setStaticCacheEnabled(false);
+    for (int quality : {1, 2}) {
+        SCOPED_TRACE(quality);
+        RenderScene scene = rig.tableScene();
+        scene.settings = render::RenderSettings::forQuality(quality);
+        rig.draw(scene);
+        EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse) << "a first picture is drawn sharp";
+        for (int frame = 0; frame < 3; ++frame) {
+            scene.camera.view[3].x += 0.2f;
+            const Image moving = rig.draw(scene);
+            EXPECT_TRUE(rig.renderer->lastFrame().staticLayerCoarse);
+            reference->draw(scene);
+            const Image sharp = reference->readFrame();
+            long long total = 0;
+            for (int y = 0; y < sharp.height; ++y)
+                for (int x = 0; x < sharp.width; ++x)
+                    total += std::abs(brightness(moving.pixel(x, y)) - brightness(sharp.pixel(x, y)));
+            EXPECT_LT(static_cast<double>(total) / (sharp.width * sharp.height), 6.0)
+                << "mean brightness difference of the coarse picture, 0 to 255";
+            EXPECT_GT(differingPixels(moving, sharp), 0);
+        }
+        const Image still = rig.draw(scene);
+        EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
+        EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
+        reference->draw(scene);
+        EXPECT_EQ(differingPixels(still, reference->readFrame()), 0);
+        rig.draw(scene);
+        EXPECT_FALSE(rig.renderer->lastFrame().staticLayerRedrawn) << "and then kept";
+    }
+}
+
 TEST_F(RenderTest, ScreenPicturesShowAsTheyAreAtHalfGreyAndTextIsDrawn) {
     writeTexture(rig.dir() / "hud/panel.png", 8, 8, [](int, int) { return glm::vec3(200.0f, 40.0f, 40.0f); });
     RenderScene scene = rig.tableScene();

@@ -104,6 +104,7 @@ TEST(SpinControl, DragFollowsThePointerAndStopsAtTheMiscueLimitWithoutTurningThe
     for (Platform platform : kBoth) {
         Spin c(platform);
         WhiteBall& ball = *c.s.white();
+        const float before = yaw(ball);
         c.down(c.at({0.0f, 0.0f}));
         c.move(c.at({0.2f, 0.1f}));
         EXPECT_NEAR(c.s.cue->tipOffset().x, 0.2f, 0.02f);
@@ -114,14 +115,14 @@ TEST(SpinControl, DragFollowsThePointerAndStopsAtTheMiscueLimitWithoutTurningThe
         EXPECT_NEAR(c.marker().y, 0.4f, 0.02f);
         c.move(c.at({-3.0f, 4.0f}));
         c.up();
-        EXPECT_NEAR(yaw(ball), 0.0f, 1e-4f) << "a press on the control turned the cue";
+        EXPECT_NEAR(yaw(ball), before, 1e-4f) << "a press on the control turned the cue";
         EXPECT_NEAR(c.s.cue->tipOffset().x, -0.3f, 1e-3f);
 
         // The same strokes that begin on the table do aim.
         c.down({640.0f, 400.0f});
         c.move({700.0f, 400.0f});
         c.up();
-        EXPECT_GT(std::abs(yaw(ball)), 0.1f);
+        EXPECT_GT(std::abs(yaw(ball) - before), 0.1f);
     }
 }
 

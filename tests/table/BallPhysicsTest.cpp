@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/sim/ShotRunner.h"
+#include "engine/physics/PhysicsSettings.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "support/MatchScene.h"
 #include "support/TableFixture.h"
@@ -163,6 +164,44 @@ TEST(BallPhysics, SpinAboutTheVerticalDecaysSteadilyToZeroWithoutMovingTheBall) 
     EXPECT_GT(std::abs(spin), 5.0f);
     f.run(std::abs(spin) / 10.0f + 0.1f);
     EXPECT_FLOAT_EQ(f.body("WhiteBall").angularVelocity().y, 0.0f);
+}
+
+TEST(BallPhysics, SideSquirtsTheCueBallOffTheLineAwayFromTheSideStruck) {
+    // Squirt of an ordinary shaft: about 1-3 degrees at half a radius of side, away from the side
+    // struck, and none without side (Alciatore's and Shepard's squirt analyses); the range allowed is
+    // 0.8-4 degrees, under 0.05 without side. The angle follows the end-mass model of
+    // PhysicsSettings::squirtAngle within 0.05 degrees, whatever the speed: squirt does not depend on it.
+    struct Case {
+        glm::vec2 tip;
+        float minDegrees, maxDegrees;  // to the left of the stroke
+    };
+    const Case cases[] = {
+        {{0.5f, 0.0f}, 0.8f, 4.0f},    {{-0.5f, 0.0f}, -4.0f, -0.8f}, {{0.25f, 0.0f}, 0.3f, 2.5f},
+        {{0.0f, 0.0f}, -0.05f, 0.05f}, {{0.0f, 0.4f}, -0.05f, 0.05f}, {{0.0f, -0.4f}, -0.05f, 0.05f},
+        {{0.3f, -0.3f}, 0.5f, 3.0f},
+    };
+    const PhysicsSettings model;
+    for (const Case& c : cases) {
+        for (float metresPerSecond : {1.0f, 2.0f, 6.0f}) {
+            ShotScenario s;
+            s.place["WhiteBall"] = {-15.0f, 2.0f};
+            s.remove = {"Ball1", "Ball2",  "Ball3",  "Ball4",  "Ball5",  "Ball6",  "Ball7", "Ball8",
+                        "Ball9", "Ball10", "Ball11", "Ball12", "Ball13", "Ball14", "Ball15"};
+            s.aim = {1.0f, 0.0f};  // the right of the stroke is +z
+            s.tip = c.tip;
+            s.power = metresPerSecond / kMetres / 100.0f;
+            s.trace = 0.01f;
+            s.maxSeconds = 0.3f;  // straight on while it slides and rolls, before any cushion
+            const auto r = std::get<ShotResult>(runShot(s, BAIZORA_DEFAULT_CONTENT_DIR));
+            const auto& path = r.paths.at("WhiteBall");
+            const auto &from = path.front(), &to = path.back();
+            const float left = glm::degrees(std::atan2(-(to.z - from.z), to.y - from.y));  // (t, x, z)
+            EXPECT_GE(left, c.minDegrees) << c.tip.x << ", " << c.tip.y << " at " << metresPerSecond;
+            EXPECT_LE(left, c.maxDegrees) << c.tip.x << ", " << c.tip.y << " at " << metresPerSecond;
+            EXPECT_NEAR(left, glm::degrees(model.squirtAngle(c.tip.x, c.tip.y)), 0.05f)
+                << c.tip.x << ", " << c.tip.y << " at " << metresPerSecond;
+        }
+    }
 }
 
 // Degrees by which a stunned half-ball hit at this speed throws the object ball off the line of centres.

@@ -324,8 +324,8 @@ bool sidePocketTakes(float x, float metresPerSecond) {
 TEST(PocketPhysics, SidePocketAtSixtyDegreesTakesASlowBallOverAWiderRangeThanAFastOne) {
     // A fast ball crosses the opening before it has sunk, meets the far facing and rattles back out;
     // a slow one drops. Real side pockets' target narrows sharply with speed at steep angles
-    // (Alciatore, technical proofs 3.6-3.8 on pocket geometry). Measured here: 43 mm at 1 m/s and
-    // 27 mm at 8 m/s; expected at least 30 % wider slow.
+    // (Alciatore, technical proofs 3.6-3.8 on pocket geometry). Measured here: 46 mm at 1 m/s and
+    // 7 mm at 8 m/s; expected at least 30 % wider slow.
     int slow = 0, fast = 0;
     for (float x = -1.6f; x <= 1.6f; x += 0.04f) {
         slow += sidePocketTakes(x, 1.0f);
@@ -336,6 +336,65 @@ TEST(PocketPhysics, SidePocketAtSixtyDegreesTakesASlowBallOverAWiderRangeThanAFa
     // Aimed a little toward the far jaw, the slow ball drops and the fast one rattles out.
     EXPECT_TRUE(sidePocketTakes(-0.6f, 1.0f));
     EXPECT_FALSE(sidePocketTakes(-0.6f, 8.0f));
+}
+
+// A ball launched sliding half a metre out toward the top side pocket, 60 degrees off its centre line,
+// or toward the top foot corner along its centre line; `offset` shifts the path sideways, measured
+// where it crosses the line a ball's radius short of the mouth. Whether it drops there.
+enum class Approach { SideAtSixty, CornerStraight };
+
+bool drops(Approach a, float offset, float metresPerSecond) {
+    glm::vec2 dir, aim;
+    const char* pocket;
+    if (a == Approach::SideAtSixty) {
+        dir = {std::cos(glm::radians(30.0f)), std::sin(glm::radians(30.0f))};
+        aim = {offset, 11.11f - 0.5f};
+        pocket = "TopSide";
+    } else {
+        dir = glm::normalize(glm::vec2(1.0f));
+        const float gap = 2.012f / std::sqrt(2.0f);  // the corner point to each jaw point
+        const glm::vec2 mouth = glm::vec2(22.22f, 11.11f) - 0.5f * glm::vec2(gap);
+        aim = mouth - 0.5f * dir + offset * glm::vec2(-dir.y, dir.x);
+        pocket = "TopFoot";
+    }
+    ShotScenario s;
+    s.place["WhiteBall"] = aim - (0.5f / kMetres) * dir;
+    s.remove = {"Ball1", "Ball2",  "Ball3",  "Ball4",  "Ball5",  "Ball6",  "Ball7", "Ball8",
+                "Ball9", "Ball10", "Ball11", "Ball12", "Ball13", "Ball14", "Ball15"};
+    s.aim = dir;
+    s.power = metresPerSecond / kMetres / 100.0f;
+    s.maxSeconds = 4.0f;
+    const auto r = std::get<ShotResult>(runShot(s, BAIZORA_DEFAULT_CONTENT_DIR));
+    return !r.pocketed.empty() && r.pocketed.front().pocket == pocket;
+}
+
+// Millimetres of aim that drop, paths 2.3 mm apart.
+float acceptedAim(Approach a, float metresPerSecond) {
+    constexpr float kApart = 0.04f;
+    int taken = 0;
+    for (int i = -50; i <= 50; ++i) taken += drops(a, static_cast<float>(i) * kApart, metresPerSecond);
+    return static_cast<float>(taken) * kApart * kMetres * 1000.0f;
+}
+
+TEST(PocketPhysics, FastBallsAreTakenOverANarrowerAimThanSlowOnes) {
+    // A real side pocket nearly shuts to a fast ball at a steep angle: it rattles off the facing and
+    // the far point and comes back out; the corner's target shrinks with speed too, less (Alciatore,
+    // pocket tolerance proofs TP 3.5 and 3.6). The side's upright facings give 55 mm at 1 m/s and 0 at
+    // 6 m/s; the corner 75 and 66 mm. Expected: the side at 6 m/s at most 70 % of its aim at 1 m/s, the
+    // corner no wider at 6 m/s, and a slow ball forgiven by at least 35 mm on either.
+    struct Case {
+        const char* what;
+        Approach approach;
+        float fastOverSlow;  // the most the fast ball's aim may be, as a share of the slow one's
+    };
+    const Case cases[] = {{"side pocket, 60 degrees", Approach::SideAtSixty, 0.7f},
+                          {"corner pocket, along its centre line", Approach::CornerStraight, 1.0f}};
+    for (const Case& c : cases) {
+        const float slow = acceptedAim(c.approach, 1.0f), fast = acceptedAim(c.approach, 6.0f);
+        EXPECT_GT(slow, 35.0f) << c.what << ": mm of aim at 1 m/s";
+        EXPECT_LE(fast, c.fastOverSlow * slow)
+            << c.what << ": " << slow << " mm at 1 m/s, " << fast << " at 6";
+    }
 }
 
 }  // namespace

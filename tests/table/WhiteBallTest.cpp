@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/cue/PoolCue.h"
+#include "game/display/CameraRig.h"
 #include "game/table/Constraint.h"
 #include "host/Camera.h"
 #include "support/HubJournal.h"
@@ -49,6 +50,8 @@ TEST(WhiteBall, SetTargetWithNoBallKeepsThePreviousTarget) {
 // together only under a camera looking straight down; the table's own camera is turned to do so.
 void lookStraightDown(TableFixture& f) {
     Transform& camera = Camera::main(*f.t.engine)->transform();
+    // This test's own camera, not the match's views.
+    if (Ref<CameraRig> rig = camera.gameObject().getComponent<CameraRig>()) rig->setEnabled(false);
     camera.setPosition({0.0f, 30.0f, 0.0f});
     camera.setRotation(Transform::fromEuler({90.0f, 180.0f, 0.0f}));
 }

@@ -6,12 +6,14 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "support/TempDir.h"
 
@@ -57,6 +59,38 @@ TEST(PlayCommand, AMatchInAWindowWritesItsLastFrameAndItsFrameStatistics) {
     EXPECT_EQ(word(20), 180);
 }
 
+// What the window drew, read back from the layout file: the GUI's widgets from ImGui, the pictures,
+// and the table's playing area between them.
+TEST(PlayCommand, AMatchInAWindowWritesTheLayoutOfItsLastFrame) {
+    TempDir dir;
+    const std::string file = (dir / "layout.json").string();
+    const Outcome r = play(dir, "ASAN_OPTIONS=detect_leaks=0",
+                           "--scene 1 --seconds 2 --size 800x600 --quality 0 --seed 4 --layout " + file);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json layout = nlohmann::json::parse(TempDir::read(file));
+    EXPECT_EQ(layout["screen"], nlohmann::json({800, 600}));
+    EXPECT_FLOAT_EQ(layout["scale"].get<float>(), 0.8f);
+    std::map<std::string, std::string> kinds;
+    for (const auto& e : layout["elements"])
+        kinds[e["name"].get<std::string>()] = e["kind"].get<std::string>();
+    EXPECT_EQ(kinds["PowerSlider"], "slider");
+    EXPECT_EQ(kinds["Fire"], "button");
+    EXPECT_EQ(kinds["MatchScreens/Pause"], "button");
+    EXPECT_EQ(kinds["MatchScreens/Spin"], "spinControl");
+    EXPECT_EQ(kinds["BallIcons/8"], "ballIcon");
+    EXPECT_EQ(kinds["MatchScreens/NamePlates/Seat0/Plate"], "namePlate");
+    EXPECT_EQ(kinds["MatchScreens/NamePlates/Seat1/Name"], "text");
+    const auto area = layout["playingArea"]["rect"];
+    ASSERT_EQ(area.size(), 4u);
+    // The turn opens in the aim view: the bed in front of the camera fills the window from its bottom
+    // edge up to a far cushion below the top strip.
+    EXPECT_GE(area[0].get<float>(), 0.0f);
+    EXPECT_LE(area[0].get<float>() + area[2].get<float>(), 800.0f);
+    EXPECT_GE(area[1].get<float>(), 0.0f);
+    EXPECT_GT(area[3].get<float>(), 200.0f);
+    EXPECT_LT(area[1].get<float>() + area[3].get<float>(), 540.0f);
+}
+
 TEST(PlayCommand, NoDisplayIsOneLineWithSdlsReason) {
     TempDir dir;
     const Outcome r = play(dir, "SDL_VIDEODRIVER=no-such-driver", "--seconds 1");
@@ -80,6 +114,8 @@ TEST(PlayCommand, RefusedValuesAreOneLineEach) {
         {"--seed -1", "--seed must be a whole number from 0"},
         {"--screenshot shot.jpg", "--screenshot needs a file name ending in .png"},
         {"--screenshot shot.png", "baizora: --screenshot needs a window and --seconds or --after-game-over"},
+        {"--layout shot.txt", "--layout needs a file name ending in .json"},
+        {"--layout shot.json", "baizora: --layout needs --seconds or --after-game-over"},
         {"--press StartGame", "--press must be ID@T, a button id and a time in seconds above 0"},
         {"--press @2", "--press must be ID@T"},
         {"--press StartGame@0", "--press must be ID@T"},

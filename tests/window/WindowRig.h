@@ -106,14 +106,26 @@ public:
     // A key struck and let go a frame apart.
     void key(SDL_Keycode code) {
         for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
-            SDL_Event e{};
-            e.type = type;
-            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-            e.key.keysym.sym = code;
-            e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
-            SDL_PushEvent(&e);
+            keyEvent(type, code);
             frames(1);
         }
+    }
+    void keyEvent(Uint32 type, SDL_Keycode code) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = code;
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+        SDL_PushEvent(&e);
+    }
+    // The mouse wheel turned by `notches` (positive away from the player).
+    void wheel(float notches) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.y = static_cast<Sint32>(notches);
+        e.wheel.preciseY = notches;
+        e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&e);
     }
 
     std::vector<std::string> problems;

@@ -6,6 +6,7 @@
 
 #include "game/cue/PoolCue.h"
 #include "game/hub/BaseGameManager.h"
+#include "host/HudLayout.h"
 #include "support/HubJournal.h"
 #include "window/WindowRig.h"
 
@@ -66,7 +67,14 @@ TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
     WindowRig rig;
     ASSERT_TRUE(rig.ready());
     ASSERT_TRUE(rig.untilPersonAims());
+    rig.frames(1);  // the person's first frame turns the cue ball toward the rack
     const glm::quat before = rig.cueBall()->transform().rotation();
+    const PoolCue& cue = *rig.engine->findFirst<PoolCue>();
+    const glm::vec2 ghostBefore = rig.screenOf(cue.lineRenderer->position(1));
+    // The aim view turns with the aim; the ghost ball's move is seen from where the camera stood.
+    Transform& camera = Camera::main(*rig.engine)->transform();
+    const glm::vec3 eye = camera.position();
+    const glm::quat look = camera.rotation();
     // Well away from the cue ball and above the bottom strip of the screen.
     glm::vec2 p{150.0f, 250.0f};
     rig.finger(SDL_FINGERDOWN, p);
@@ -79,9 +87,33 @@ TEST(GameWindow, AFingerDraggedAcrossTheTableTurnsTheCueBall) {
     rig.finger(SDL_FINGERUP, p);
     rig.frames(1);
     const glm::quat after = rig.cueBall()->transform().rotation();
-    // 120 px at 0.1 axis units a pixel and 5 degrees per unit per second, over 1/60 s frames: 1 degree.
+    // 120 px of the 640-pixel window: a stroke across the whole width turns the cue ball 120 degrees.
     const float turned = glm::degrees(glm::angle(glm::inverse(before) * after));
-    EXPECT_NEAR(turned, 1.0f, 0.2f);
+    EXPECT_NEAR(turned, 120.0f / 640.0f * 120.0f, 0.5f);
+    // The aim follows the finger: the ghost ball moved right on the screen.
+    camera.setPositionAndRotation(eye, look);
+    EXPECT_GT(rig.screenOf(cue.lineRenderer->position(1)).x, ghostBefore.x + 20.0f);
+}
+
+TEST(GameWindow, AHeldArrowKeyTurnsUntilReleasedAndTheWheelTurnsBySmallSteps) {
+    WindowRig rig;
+    ASSERT_TRUE(rig.ready());
+    ASSERT_TRUE(rig.untilPersonAims());
+    rig.frames(1);
+    const auto turnedSince = [&](glm::quat before) {
+        return glm::degrees(glm::angle(glm::inverse(before) * rig.cueBall()->transform().rotation()));
+    };
+    glm::quat before = rig.cueBall()->transform().rotation();
+    rig.keyEvent(SDL_KEYDOWN, SDLK_RIGHT);
+    rig.frames(30);
+    rig.keyEvent(SDL_KEYUP, SDLK_RIGHT);
+    rig.frames(30);  // released: no further turn
+    EXPECT_NEAR(turnedSince(before), HumanPlayer::kKeyDegreesPerSecond * 0.5f, 0.1f);
+
+    before = rig.cueBall()->transform().rotation();
+    rig.wheel(2.0f);
+    rig.frames(1);
+    EXPECT_NEAR(turnedSince(before), 2.0f * HumanPlayer::kWheelDegreesPerNotch, 0.01f);
 }
 
 TEST(GameWindow, AFingerOnTheFireButtonFiresOnce) {
@@ -89,8 +121,10 @@ TEST(GameWindow, AFingerOnTheFireButtonFiresOnce) {
     ASSERT_TRUE(rig.ready());
     ASSERT_TRUE(rig.untilPersonAims());
     HubJournal hub;
-    // The fire button: 64 px square, 200 px from the right and 70 px from the top... of the bottom.
-    const glm::vec2 button{static_cast<float>(rig.engine->screen().width) - 168.0f, 38.0f};
+    // The middle of the fire button: 64 px square, 200 px from the right and 6 up at 1280 x 720,
+    // in the HUD's scale on this smaller window.
+    const glm::vec4 fire = HudLayout::rect(rig.engine->screen(), {1, 0}, {-200, 6}, {64, 64});
+    const glm::vec2 button{fire.x + 0.5f * fire.z, fire.y + 0.5f * fire.w};
     rig.finger(SDL_FINGERDOWN, button);
     rig.frames(2);
     rig.finger(SDL_FINGERUP, button);
@@ -115,13 +149,13 @@ TEST(GameWindow, AFingerCarriesTheCueBallInHand) {
         rig.finger(SDL_FINGERMOTION, p + (end - p) * (static_cast<float>(i) / 8.0f));
         rig.frames(1);
     }
-    rig.finger(SDL_FINGERUP, end);
-    rig.frames(1);
-    // The ball is carried at its depth from the camera, then kept on the cloth: it lands where the
-    // camera puts the finger at that depth.
+    // The ball is carried at its depth from the camera, which holds still meanwhile, then kept on the
+    // cloth: it lands where the camera puts the finger at that depth.
     const Ref<Camera> camera = Camera::main(*rig.engine);
     const glm::vec3 expected =
         camera->screenToWorldPoint({end.x, end.y, camera->worldToScreenPoint(start).z});
+    rig.finger(SDL_FINGERUP, end);
+    rig.frames(1);
     EXPECT_NEAR(cue->transform().position().x, expected.x, 0.1f);
     EXPECT_NEAR(cue->transform().position().z, expected.z, 0.1f);
     EXPECT_GT(glm::distance(cue->transform().position(), start), 3.0f);

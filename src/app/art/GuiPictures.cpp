@@ -139,6 +139,7 @@ std::vector<NamedPicture> guiPictures(const Font& font) {
     add("GUI_sound_on", hudButton([](vec2 p, vec2 c, float s) { return speakerDistance(p, c, s, true); }));
     add("GUI_sound_off", hudButton([](vec2 p, vec2 c, float s) { return speakerDistance(p, c, s, false); }));
     add("GUI_pause", hudButton(pauseDistance));
+    add("GUI_view", hudButton(viewDistance));
     add("GUI_resume", hudButton(resumeDistance));
     add("GUI_restart", hudButton(restartDistance));
     add("GUI_menu", hudButton(homeDistance));

@@ -1,5 +1,6 @@
 #include "art/Pictograms.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Baizora::Art {
@@ -13,6 +14,13 @@ constexpr float kDegree = 0.01745329f;
 float pauseDistance(vec2 p, vec2 c, float s) {
     return std::min(roundedBoxDistance(p, c + vec2(-12, 0) * s, vec2(7, 22) * s, 3 * s),
                     roundedBoxDistance(p, c + vec2(12, 0) * s, vec2(7, 22) * s, 3 * s));
+}
+
+float viewDistance(vec2 p, vec2 c, float s) {
+    // An eye: the outline of two arcs meeting at the corners, and the iris inside it.
+    const float lid = std::max(circleDistance(p, c + vec2(0, 26) * s, 38 * s),
+                               circleDistance(p, c + vec2(0, -26) * s, 38 * s));
+    return std::min(std::abs(lid) - 2.5f * s, circleDistance(p, c, 8.5f * s));
 }
 
 float resumeDistance(vec2 p, vec2 c, float s) {

@@ -7,6 +7,7 @@
 namespace Baizora::Art {
 
 float pauseDistance(vec2 p, vec2 c, float s);
+float viewDistance(vec2 p, vec2 c, float s);  // the change of view: an eye
 float resumeDistance(vec2 p, vec2 c, float s);
 float restartDistance(vec2 p, vec2 c, float s);
 float homeDistance(vec2 p, vec2 c, float s);

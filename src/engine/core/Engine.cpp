@@ -10,9 +10,9 @@
 #include "host/AudioSource.h"
 #include "host/Bloom.h"
 #include "host/BoxCollider.h"
+#include "host/Camera.h"
 #include "host/ConvexCollider.h"
 #include "host/CylinderCollider.h"
-#include "host/Camera.h"
 #include "host/Light.h"
 #include "host/LineRenderer.h"
 #include "host/MeshRenderer.h"
@@ -33,6 +33,8 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
     BAIZORA_ASSERT(m_backends.window && m_backends.gui && m_backends.audio,
                    "a window, a GUI and an audio device");
     m_log.setEcho(m_config.logToStderr);
+    m_fontMetrics = std::make_unique<render::FontMetrics>(
+        m_config.fontFile, [this](const std::string& problem) { m_log.debug(problem); });
     m_registry.add<RigidBody>("RigidBody");
     m_registry.add<SphereCollider>("SphereCollider");
     m_registry.add<BoxCollider>("BoxCollider");
@@ -89,6 +91,7 @@ void Engine::frame(float realSeconds) {
     // 1. Clock.
     const float scaled = TimeAccess::beginFrame(m_time, realSeconds);
     if (!m_backends.window->pumpEvents(m_feed, m_screen)) m_closeRequested = true;
+    m_feed.setScreenWidth(m_screen.width);
     m_backends.audio->advance(realSeconds);
     for (auto* s : m_systems) s->beginFrame();
 

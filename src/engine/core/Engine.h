@@ -20,6 +20,7 @@
 #include "engine/core/TweenRunner.h"
 #include "engine/gui/ScriptedGui.h"
 #include "engine/platform/InputFeeder.h"
+#include "engine/render/FontMetrics.h"
 #include "host/Assert.h"
 #include "host/ComponentRegistry.h"
 #include "host/World.h"
@@ -28,7 +29,8 @@ namespace Baizora {
 
 struct EngineConfig {
     std::filesystem::path contentDir = BAIZORA_DEFAULT_CONTENT_DIR;
-    std::filesystem::path settingsFile;  // empty: the default place (see SettingsFile)
+    std::filesystem::path settingsFile;                        // empty: the default place (see SettingsFile)
+    std::filesystem::path fontFile = render::kScreenFontFile;  // what screen texts are measured with
     std::uint64_t seed = 1;
     bool logToStderr = true;
     float fixedDeltaTime = 1.0f / 240.0f;
@@ -87,6 +89,7 @@ public:
     Screen& screen() override { return m_screen; }
     Graphics& graphics() override { return m_graphics; }
     Gui& gui() override { return *m_backends.gui; }
+    const TextMetrics& textMetrics() override { return *m_fontMetrics; }
     // The headless GUI's script; only for an engine made with it.
     ScriptedGui& scriptedGui();
     // Where the window's events, or a test's script, enter Input.
@@ -132,6 +135,7 @@ private:
     Backends m_backends;
     std::unique_ptr<PhysicsWorld> m_physics;
     std::unique_ptr<PointerRouter> m_pointer;
+    std::unique_ptr<render::FontMetrics> m_fontMetrics;
     std::vector<EngineSystem*> m_systems;
     std::optional<ContentError> m_contentError;
     std::optional<int> m_pendingScene;

@@ -13,6 +13,7 @@
 
 #include "engine/render/FontFile.h"
 #include "engine/render/gl/GlApi.h"
+#include "host/HudLayout.h"
 
 namespace Baizora {
 namespace {
@@ -49,10 +50,10 @@ ImGuiBackend::~ImGuiBackend() {
     ImGui::DestroyContext();
 }
 
-float ImGuiBackend::fontPixels(int screenHeight) {
-    // About 36 lines of text fit the screen's height; rounded to even sizes so that small window
-    // changes do not rebuild the font.
-    const float pixels = std::clamp(static_cast<float>(screenHeight) / 36.0f, 13.0f, 120.0f);
+float ImGuiBackend::fontPixels(const Screen& screen) {
+    // 20 pixels at 1280 x 720, scaled with the rest of the HUD; rounded to even sizes so that small
+    // window changes do not rebuild the font.
+    const float pixels = std::clamp(20.0f * HudLayout::scale(screen), 10.0f, 120.0f);
     return std::round(pixels / 2.0f) * 2.0f;
 }
 
@@ -109,7 +110,7 @@ unsigned ImGuiBackend::textureNamed(const std::string& name) {
 }
 
 void ImGuiBackend::beginPass(const Input& input, const Screen& screen) {
-    useFontSize(fontPixels(screen.height));
+    useFontSize(fontPixels(screen));
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGuiIO& io = ImGui::GetIO();
@@ -142,6 +143,7 @@ void ImGuiBackend::beginPass(const Input& input, const Screen& screen) {
     m_skin.clear();
     m_widget = 0;
     m_passOpen = true;
+    startRecord();
 }
 
 float ImGuiBackend::horizontalSlider(GuiRect rect, float value, float min, float max) {
@@ -177,7 +179,7 @@ float ImGuiBackend::horizontalSlider(GuiRect rect, float value, float min, float
         char percent[16];
         std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(std::lround(value * 100.0f)));
         const ImVec2 size = ImGui::CalcTextSize(percent);
-        const ImVec2 at(b.x + knob * 0.5f + 8.0f, centre.y - size.y * 0.5f);
+        const ImVec2 at(b.x + knob * 0.5f + rect.height * 0.25f, centre.y - size.y * 0.5f);
         draw->AddText(ImVec2(at.x + 1.0f, at.y + 1.0f), IM_COL32(0, 0, 0, 200), percent);
         draw->AddText(at, IM_COL32_WHITE, percent);
     } else {
@@ -186,6 +188,7 @@ float ImGuiBackend::horizontalSlider(GuiRect rect, float value, float min, float
         ImGui::SliderFloat("##slider", &value, min, max, "%.2f");
     }
     ImGui::PopID();
+    record({Widget::Kind::SLIDER, rect, {}, value, m_skin});
     return value;
 }
 
@@ -206,6 +209,7 @@ bool ImGuiBackend::button(GuiRect rect, std::string_view label, const TextureRef
         clicked = ImGui::Button(text.c_str(), size);
     }
     ImGui::PopID();
+    record({Widget::Kind::BUTTON, rect, std::string(label), 0.0f, m_skin});
     return clicked;
 }
 
@@ -214,6 +218,7 @@ void ImGuiBackend::endPass() {
     ImGui::End();
     ImGui::Render();
     m_passOpen = false;
+    finishRecord();
 }
 
 void ImGuiBackend::draw() {

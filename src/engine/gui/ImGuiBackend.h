@@ -3,7 +3,7 @@
 // primary pointer so that a finger works a slider or a button as the mouse does. The skin
 // "PowerSlider" draws a slider as the power track with its knob and the power in per cent; a button
 // with a picture shows the picture, darkened while held; anything else has ImGui's own look.
-// The text is DejaVu Sans sized by the screen height, so it reads on a phone and on a 4K monitor.
+// The text is DejaVu Sans in the HUD's scale, so it reads on a phone and on a 4K monitor.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -32,8 +32,8 @@ public:
     void endPass() override;
     void draw() override;
 
-    // The pixel height of the GUI's text on a screen this many pixels high.
-    static float fontPixels(int screenHeight);
+    // The pixel height of the GUI's text on this screen, in the HUD's scale.
+    static float fontPixels(const Screen& screen);
 
 private:
     // The GL texture of a picture, uploaded on first use; 0 when there is none.

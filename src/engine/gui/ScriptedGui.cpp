@@ -11,7 +11,7 @@ bool inside(const GuiRect& r, glm::vec2 p) {
 }  // namespace
 
 void ScriptedGui::beginPass(const Input& input, const Screen& screen) {
-    m_pass.clear();
+    startRecord();
     m_skin.clear();
     m_pointer = input.primaryPointer();
     m_pointer.position.y = static_cast<float>(screen.height) - m_pointer.position.y;
@@ -27,12 +27,12 @@ float ScriptedGui::horizontalSlider(GuiRect rect, float value, float min, float 
         const float t = std::clamp((m_pointer.position.x - rect.x) / rect.width, 0.0f, 1.0f);
         value = min + (max - min) * t;
     }
-    m_pass.push_back({Widget::Kind::SLIDER, rect, {}, value, m_skin});
+    record({Widget::Kind::SLIDER, rect, {}, value, m_skin});
     return value;
 }
 
 bool ScriptedGui::button(GuiRect rect, std::string_view label, const TextureRef&) {
-    m_pass.push_back({Widget::Kind::BUTTON, rect, std::string(label), 0.0f, m_skin});
+    record({Widget::Kind::BUTTON, rect, std::string(label), 0.0f, m_skin});
     if (m_pointer.released && m_pressAt && inside(rect, *m_pressAt) && inside(rect, m_pointer.position))
         return true;
     auto it = std::find(m_clicks.begin(), m_clicks.end(), label);

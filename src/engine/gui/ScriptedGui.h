@@ -1,5 +1,5 @@
 #pragma once
-// The GUI with no window: records what each GUI pass drew and answers the primary pointer as a
+// The GUI with no window: answers the primary pointer as a
 // real GUI would (a button clicks when pressed and released over it; a slider follows a press that
 // began on it), or a script, so tests and headless runs can move a slider or press a button.
 #include <optional>
@@ -12,14 +12,6 @@ namespace Baizora {
 
 class ScriptedGui final : public GuiBackend {
 public:
-    struct Widget {
-        enum class Kind { SLIDER, BUTTON } kind;
-        GuiRect rect;
-        std::string label;  // button label; empty for a slider
-        float value = 0;    // slider value as drawn
-        std::string skin;
-    };
-
     void setSkin(std::string_view skin) override { m_skin = skin; }
     float horizontalSlider(GuiRect rect, float value, float min, float max) override;
     bool button(GuiRect rect, std::string_view label, const TextureRef& picture = nullptr) override;
@@ -29,16 +21,12 @@ public:
     void setNextSlider(float value) { m_nextSlider = value; }
     void clickNext(std::string label) { m_clicks.push_back(std::move(label)); }
 
-    // What the last complete GUI pass drew.
-    const std::vector<Widget>& drawn() const { return m_lastPass; }
-
     void beginPass(const Input& input, const Screen& screen) override;
-    void endPass() override { m_lastPass = m_pass; }
+    void endPass() override { finishRecord(); }
     // Nothing to draw on: the pass is kept for drawn().
     void draw() override {}
 
 private:
-    std::vector<Widget> m_pass, m_lastPass;
     std::optional<float> m_nextSlider;
     std::vector<std::string> m_clicks;
     std::string m_skin;

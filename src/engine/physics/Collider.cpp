@@ -14,7 +14,7 @@ namespace Baizora {
 void Collider::visitFields(FieldVisitor& v) {
     v.field("isTrigger", isTrigger);
     v.field("center", center);
-    v.field("material", material, {"default", "ball", "cloth", "cushion", "opening", "liner"});
+    v.field("material", material, {"default", "ball", "cloth", "cushion", "opening", "liner", "facing"});
 }
 
 void Collider::onEnable() {

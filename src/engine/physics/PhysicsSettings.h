@@ -38,6 +38,12 @@ struct PhysicsSettings {
     //   ball-liner:   friction 0, restitution 0.2. The back of a pocket is padded leather that swallows
     //                 a fast ball: a ball driven into it at break speed drops instead of springing
     //                 back out, and no friction on its upright face turns the ball's roll into a leap.
+    //   ball-facing:  friction 0.05; restitution by impact speed, as a cushion. A side pocket's facing
+    //                 is cut upright and meets the ball at its equator, the wall a ball rattles off in
+    //                 Alciatore's pocket tolerance proofs (TP 3.5, 3.6). On an upright face friction
+    //                 lifts a rolling ball by mu times its impact impulse, which a real facing's nose
+    //                 above the equator takes back: with the cushion's 0.2 balls rattled out airborne;
+    //                 with none a fast ball glanced along the face into the pocket and nothing shut.
     static SurfaceValues surface(PhysicsMaterial m);
 
     // Ball-cushion restitution against the normal impact speed (m/s). Rubber is viscoelastic, and for
@@ -62,6 +68,22 @@ struct PhysicsSettings {
     float rollingSlip = 0.02f;        // units/s
     float rollingResistance = 0.01f;  // times g: a rolling ball slows by 1.7 units/s^2
     float spinDecay = 10.0f;          // rad/s^2 of spin about the vertical axis lost, whether it rolls or not
+    // Squirt: a cue tip struck off centre pushes the ball off the line of the stroke, away from the
+    // side struck. The tip grips the ball while they touch and the cue's end gives way sideways as an
+    // effective end mass m_e; equal sideways speeds of the tip and of the ball's contact point give
+    //   tan(squirt) = 5/2 s k / (1 + m / m_e + 5/2 (1 - s^2)),
+    // s the tip's offset to the side and k the depth of the contact behind the centre, in radii (Ron
+    // Shepard, "Amateur Physics for the Amateur Pool Player", 1997; Dr. Dave Alciatore, technical proof
+    // A.31, "squirt angle"). An ordinary maple shaft's end mass is about 8.5 g, a twentieth of a 170 g
+    // cue ball: 2.7 degrees at half a radius of side (measured shafts: 2-3.5; low-squirt ones 1-2).
+    float cueEndMass = 0.05f;  // times the cue ball's mass
+    // Radians, positive (the ball leaving to the left) for a tip right of centre; offsets in radii.
+    float squirtAngle(float side, float height) const {
+        const float s = std::clamp(side, -1.0f, 1.0f);
+        const float k = std::sqrt(std::max(0.0f, 1.0f - s * s - height * height));
+        return std::atan(2.5f * s * k / (1.0f + 1.0f / cueEndMass + 2.5f * (1.0f - s * s)));
+    }
+
     // Below both of these a ball on the cloth is stopped outright, so it never creeps.
     float restSpeed = 0.02f;         // units/s
     float restAngularSpeed = 0.05f;  // rad/s
@@ -79,6 +101,8 @@ inline SurfaceValues PhysicsSettings::surface(PhysicsMaterial m) {
             return {0.8944f, 0.8295f};
         case PhysicsMaterial::LINER:
             return {0.0f, 0.2074f};
+        case PhysicsMaterial::FACING:
+            return {0.2236f, 0.8295f};
         case PhysicsMaterial::DEFAULT:
         case PhysicsMaterial::OPENING:
             break;

@@ -210,7 +210,8 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
     }
     // Sphere-box contacts are otherwise reported before touching, which kills slow cushion rebounds.
     // The bed keeps the default, so a resting ball never loses its contact for a step.
-    if (c.material == PhysicsMaterial::CUSHION) e->object->setContactProcessingThreshold(0.0f);
+    if (c.material == PhysicsMaterial::CUSHION || c.material == PhysicsMaterial::FACING)
+        e->object->setContactProcessingThreshold(0.0f);
     e->object->setUserPointer(e.get());
     e->syncedVersion = c.transform().version();
     return e;
@@ -635,7 +636,10 @@ int PhysicsWorld::shapeContacts() {
             }
             continue;
         }
-        const bool cushion = ma == PhysicsMaterial::CUSHION || mb == PhysicsMaterial::CUSHION;
+        const auto rubber = [](PhysicsMaterial x) {
+            return x == PhysicsMaterial::CUSHION || x == PhysicsMaterial::FACING;
+        };
+        const bool cushion = rubber(ma) || rubber(mb);
         if (!cushion && !balls) continue;
         ballsTouch = ballsTouch || balls;
         cushionTouch = cushionTouch || cushion;

@@ -81,6 +81,7 @@ public:
                                           LayerMask mask) const override;
     std::vector<Ref<Collider>> overlapSphere(glm::vec3 centre, float radius, LayerMask mask) const override;
     glm::vec3 gravity() const override { return {0.0f, -m_settings.gravity, 0.0f}; }
+    float squirtAngle(glm::vec2 tip) const override { return m_settings.squirtAngle(tip.x, tip.y); }
 
     std::size_t entryCount() const { return m_entries.size(); }
 

@@ -27,6 +27,10 @@ void InputFeeder::releaseMouse(int button) {
     m_in.m_held[b] = false;
 }
 
+void InputFeeder::scrollWheel(float notches) {
+    m_in.m_wheel += notches;
+}
+
 void InputFeeder::touchDown(int fingerId, glm::vec2 position) {
     touchUp(fingerId);
     std::erase_if(m_in.m_touches, [&](const Touch& t) { return t.fingerId == fingerId; });
@@ -60,10 +64,15 @@ void InputFeeder::setPlatform(Platform p) {
     m_in.m_platform = p;
 }
 
+void InputFeeder::setScreenWidth(int pixels) {
+    m_in.m_screenWidth = std::max(pixels, 1);
+}
+
 void InputFeeder::endFrame() {
     m_in.m_down = {};
     m_in.m_up = {};
     m_in.m_mouseDelta = glm::vec2(0.0f);
+    m_in.m_wheel = 0.0f;
     m_in.m_keysDown.clear();
     std::erase_if(m_in.m_touches, [](const Touch& t) {
         return t.phase == Touch::Phase::ENDED || t.phase == Touch::Phase::CANCELED;

@@ -18,6 +18,8 @@ public:
     void placeMouse(glm::vec2 position);
     void pressMouse(int button);
     void releaseMouse(int button);
+    // Turns the wheel by `notches` (positive away from the player).
+    void scrollWheel(float notches);
     // Starts, moves or lifts a finger; phases follow (BEGAN, MOVED/STATIONARY, ENDED).
     void touchDown(int fingerId, glm::vec2 position);
     void touchMove(int fingerId, glm::vec2 position);
@@ -26,6 +28,8 @@ public:
     void pressKey(Key k);
     void releaseKey(Key k);
     void setPlatform(Platform p);
+    // The screen's width in pixels, which scales the mouse axis (at least 1).
+    void setScreenWidth(int pixels);
 
     // Called by the engine at the end of every frame: edges end, lifted fingers go.
     void endFrame();

@@ -13,6 +13,7 @@ struct PlatformEvent {
         MouseDown,
         MouseUp,
         MouseMove,  // position and the horizontal motion in pixels (deltaX)
+        Wheel,      // notches turned (wheel), positive away from the player
         KeyDown,
         KeyUp,
         FingerDown,
@@ -24,6 +25,7 @@ struct PlatformEvent {
     Kind kind = Kind::Quit;
     glm::vec2 position{0.0f};
     float deltaX = 0.0f;
+    float wheel = 0.0f;
     int button = 0;       // 1 left, 2 middle, 3 right
     std::string key;      // SDL's key name: "Space", "Escape", "F11", "A"...
     bool repeat = false;  // a key held down

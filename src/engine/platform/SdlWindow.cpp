@@ -66,6 +66,12 @@ glm::ivec2 SdlWindow::drawableSize() const {
     return {w, h};
 }
 
+float SdlWindow::pixelDensity() const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    return wh > 0 ? static_cast<float>(drawableSize().y) / static_cast<float>(wh) : 1.0f;
+}
+
 glm::vec2 SdlWindow::toPixels(float x, float y) const {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(m_window, &ww, &wh);
@@ -102,6 +108,16 @@ std::vector<PlatformEvent> SdlWindow::pollEvents() {
                 p.position = toPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
                 p.deltaX = toPixels(static_cast<float>(e.motion.xrel), 0.0f).x;
                 break;
+            case SDL_MOUSEWHEEL: {
+                if (e.wheel.which == SDL_TOUCH_MOUSEID) continue;
+                p.kind = PlatformEvent::Kind::Wheel;
+                const float flip = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+                p.wheel = e.wheel.preciseY * flip;
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                p.position = toPixels(static_cast<float>(x), static_cast<float>(y));
+                break;
+            }
             case SDL_KEYDOWN:
             case SDL_KEYUP:
                 p.kind = e.type == SDL_KEYDOWN ? PlatformEvent::Kind::KeyDown : PlatformEvent::Kind::KeyUp;

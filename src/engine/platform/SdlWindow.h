@@ -42,6 +42,8 @@ public:
     // Shows the frame, then waits so that frames come no faster than the target rate.
     void present();
     glm::ivec2 drawableSize() const;
+    // Drawable pixels per point of the window (2 on a high-density display).
+    float pixelDensity() const;
     void setFullScreen(bool on);
     bool fullScreen() const { return m_fullScreen; }
     void setTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }

@@ -1,7 +1,9 @@
 #include "engine/platform/SdlWindowBackend.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 
@@ -20,6 +22,21 @@ int gameButton(int sdlButton) {
         default:
             return -1;
     }
+}
+
+// The game's key for SDL's key name, if the game listens to it.
+std::optional<Key> gameKey(std::string_view name) {
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"Space", Key::SPACE},    {"Escape", Key::ESCAPE},    {"Return", Key::RETURN},
+        {"Left", Key::LEFT},      {"Right", Key::RIGHT},      {"Up", Key::UP},
+        {"Down", Key::DOWN},      {"Left Shift", Key::SHIFT}, {"Right Shift", Key::SHIFT},
+        {"Left Ctrl", Key::CTRL}, {"Right Ctrl", Key::CTRL},  {"V", Key::V},
+        {"=", Key::PLUS},         {"+", Key::PLUS},           {"Keypad +", Key::PLUS},
+        {"-", Key::MINUS},        {"Keypad -", Key::MINUS},
+    };
+    for (const auto& [keyName, key] : kKeys)
+        if (keyName == name) return key;
+    return std::nullopt;
 }
 
 Platform runningPlatform() {
@@ -94,13 +111,16 @@ bool SdlWindowBackend::pumpEvents(InputFeeder& feed, Screen& screen) {
             case Kind::MouseMove:
                 feed.moveMouse(e.position);
                 break;
+            case Kind::Wheel:
+                feed.moveMouse(e.position);
+                feed.scrollWheel(e.wheel);
+                break;
             case Kind::KeyDown:
                 if (e.repeat) break;
-                if (e.key == "Space") feed.pressKey(Key::SPACE);
-                if (e.key == "Escape") feed.pressKey(Key::ESCAPE);
-                if (e.key == "Return") feed.pressKey(Key::RETURN);
+                if (const auto key = gameKey(e.key)) feed.pressKey(*key);
                 break;
             case Kind::KeyUp:
+                if (const auto key = gameKey(e.key)) feed.releaseKey(*key);
                 break;
             case Kind::FingerDown: {
                 const int n = fingerNumber(e.fingerId);
@@ -134,6 +154,7 @@ bool SdlWindowBackend::pumpEvents(InputFeeder& feed, Screen& screen) {
     const glm::ivec2 size = m_window->drawableSize();
     screen.width = size.x;
     screen.height = size.y;
+    screen.pixelDensity = m_window->pixelDensity();
     // Phones read the hint when they next turn; it changes only when the game's rules do.
     if (std::string hint = orientationHint(screen); hint != m_orientationHint) {
         SDL_SetHint(SDL_HINT_ORIENTATIONS, hint.c_str());

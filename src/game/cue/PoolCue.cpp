@@ -7,6 +7,7 @@
 #include "game/table/WhiteBall.h"
 #include "host/AudioSource.h"
 #include "host/Fields.h"
+#include "host/HudLayout.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -111,9 +112,10 @@ void PoolCue::handleRotate() {
     if (GameObject* model = poolCueGO.get()) model->setActive(true);
     const glm::vec3 P = ball->transform().position();
     const float R = ball->sphereCollider->radius * ballScalarRadius;
-    // Swept from the cue ball's centre: a sphere of the cue ball's size stops exactly where the
-    // cue ball would touch, so the ghost point is the cue ball's centre at contact.
-    const glm::vec3 F = ball->transform().forward();
+    // Swept from the cue ball's centre along the way it will leave, squirt included: a sphere of the
+    // cue ball's size stops exactly where the cue ball would touch, so the ghost point is the swept
+    // centre there, on a cut as on a full hit.
+    const glm::vec3 F = ball->launchDirection(ball->transform().forward(), m_tipOffset);
     auto hit = world().physics().sphereCast(P, R, F, 1000.0f, layerMask);
     if (!hit) return;
     const glm::vec3 H = hit->point;
@@ -121,7 +123,7 @@ void PoolCue::handleRotate() {
     LineRenderer* aim = lineRenderer.get();
     LineRenderer* deflection = m_lr2.get();
     if (aim) aim->setPosition(0, P);
-    const glm::vec3 G = P + normalised(H - P) * (glm::length(H - P) - R);
+    const glm::vec3 G = P + F * hit->distance;
     if (aim) aim->setPosition(1, G);
     if (deflection) deflection->gameObject().setActive(false);
     m_targetBall.reset();
@@ -150,6 +152,14 @@ bool PoolCue::isBallOkay(const Ref<PoolBall>&) {
     return true;
 }
 
+bool PoolCue::wouldBeLegal(const Ref<PoolBall>& ball) {
+    const Ref<PoolBall> aimed = m_targetBall;
+    m_targetBall = ball;
+    const bool legal = isBallOkay(ball);
+    m_targetBall = aimed;
+    return legal;
+}
+
 void PoolCue::fireBallRPC() {
     m_requestFire = false;
     if (auto source = gameObject().getComponent<AudioSource>()) source->playOneShot(onHitCueAC, 1.0f);
@@ -163,6 +173,11 @@ void PoolCue::fireBallRPC() {
     m_state = ROLL;
     if (GameObject* model = poolCueGO.get()) model->setActive(false);
     transform().setParent(nullptr, true);
+}
+
+void PoolCue::setTipOffset(glm::vec2 tip) {
+    if (tip != m_tipOffset) m_requestRotate = true;
+    m_tipOffset = tip;
 }
 
 void PoolCue::setTarget(const Ref<PoolBall>& ball, glm::vec3 p2) {
@@ -187,8 +202,11 @@ void PoolCue::onGui() {
     if (m_state != ROTATE || world().sceneIndex() < 1) return;
     Gui& gui = world().gui();
     gui.setSkin(skin0);
-    const GuiRect rect{20.0f, static_cast<float>(world().screen().height) - 32.0f, 400.0f, 32.0f};
-    m_powerScalar = gui.horizontalSlider(rect, m_powerScalar, minPowerScalar, 1.0f);
+    // Along the bottom edge from the left: 20 pixels in, 400 by 32 at 1280 x 720.
+    const Screen& screen = world().screen();
+    const GuiRect rect = HudLayout::toGui(screen, HudLayout::rect(screen, {0, 0}, {20, 0}, {400, 32}));
+    const float chosen = gui.horizontalSlider(rect, m_powerScalar, minPowerScalar, 1.0f);
+    if (powerFromSlider) m_powerScalar = chosen;
 }
 
 }  // namespace Baizora

@@ -39,6 +39,9 @@ public:
     std::string skin0;             // look of the power slider
     bool areAllBallsDown = false;  // set by the player at each turn start
     int greaterThen8 = 0;          // the player's eight-ball group: 0 none, 1 stripes, -1 solids
+    // Set by the player at each turn start: whether the power slider takes input. The computer's
+    // power is shown on it but is not the person's to change.
+    bool powerFromSlider = true;
 
     void visitFields(FieldVisitor& v) override;
 
@@ -50,12 +53,17 @@ public:
     virtual void requestFireRPC() { m_requestFire = true; }
     // Whether the ball is a legal first target; the base cue accepts every ball.
     virtual bool isBallOkay(const Ref<PoolBall>& ball);
+    // Whether `ball` would be a legal first target if the guide struck it now. The rules judge the
+    // ball of the last aim update, so it stands in as that ball for the question.
+    bool wouldBeLegal(const Ref<PoolBall>& ball);
 
     void fireBallRPC();
     void setPower(float p) { m_powerScalar = p * 0.01f; }
+    // A person's own power fraction, given back to the cue at their turn.
+    void setPowerScalar(float s) { m_powerScalar = s; }
     // Where the tip meets the cue ball (WhiteBall::_fireBall): the centre unless a person chooses;
-    // back to the centre once the shot is fired.
-    void setTipOffset(glm::vec2 tip) { m_tipOffset = tip; }
+    // back to the centre once the shot is fired. A new tip redraws the guide, which follows the squirt.
+    void setTipOffset(glm::vec2 tip);
     glm::vec2 tipOffset() const { return m_tipOffset; }
     // Shows a chosen shot: aim line to the ball's centre, deflection line from it to p2.
     void setTarget(const Ref<PoolBall>& ball, glm::vec3 p2);

@@ -59,6 +59,7 @@ void BasePlayer::onMyTurn() {
     if (!cue) return;
     cue->greaterThen8 = m_greaterThen8;
     cue->areAllBallsDown = areAllBallsDown();
+    cue->powerFromSlider = false;
     cue->gameObject().setActive(true);
 }
 

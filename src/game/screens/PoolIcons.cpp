@@ -1,6 +1,7 @@
 #include "game/screens/PoolIcons.h"
 
 #include "game/hub/BaseGameManager.h"
+#include "host/HudLayout.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -40,8 +41,31 @@ void PoolIcons::startGame() {
         if (ScreenTexture* s = screen.get()) {
             s->texture = m_textures[static_cast<std::size_t>(i)];
             s->color = kGrey * 0.4f;
+            m_reference.try_emplace(n, s->pixelInset);
+            place(n);
         }
     }
+}
+
+void PoolIcons::moveIcon(int n, float referenceX) {
+    if (auto it = m_reference.find(n); it != m_reference.end()) {
+        it->second.x = referenceX;
+        place(n);
+    }
+}
+
+void PoolIcons::place(int n) {
+    ScreenTexture* s = icon(n).get();
+    const auto it = m_reference.find(n);
+    if (!s || it == m_reference.end()) return;
+    const glm::vec4 r = it->second;
+    s->pixelInset =
+        HudLayout::rect(world().screen(), {0, 1}, {r.x, r.y - HudLayout::kReferenceHeight}, {r.z, r.w});
+}
+
+// Every frame, so the strip follows a window that changes size.
+void PoolIcons::lateUpdate() {
+    for (const auto& [n, r] : m_reference) place(n);
 }
 
 void PoolIcons::enterPocket(const Ref<PoolBall>& ball) {

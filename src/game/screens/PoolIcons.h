@@ -1,5 +1,8 @@
 #pragma once
-// The strip of ball icons: built at match start, an icon dimmed when its ball drops.
+// The strip of ball icons: built at match start, an icon dimmed when its ball drops. The scene gives
+// each icon's pixel rectangle on the 1280 x 720 reference screen; the strip keeps it in the HUD's
+// layout, anchored at the screen's top-left corner.
+#include <map>
 #include <vector>
 
 #include "game/table/PoolBall.h"
@@ -23,15 +26,23 @@ public:
 protected:
     void onEnable() override;
     void start() override { startGame(); }
+    void lateUpdate() override;
 
     virtual void startGame();
     virtual void enterPocket(const Ref<PoolBall>& ball);
+    // Moves the icon of ball n (1-based) to x on the reference screen.
+    void moveIcon(int n, float referenceX);
 
     std::vector<Ref<ScreenTexture>> m_ballIcons;
     std::vector<TextureRef> m_textures;
     int m_playerTurn = 0;
     bool m_setEvenOdd = false;
     int m_nomBalls = 0;
+
+private:
+    void place(int n);
+
+    std::map<int, glm::vec4> m_reference;  // ball number: its icon's rectangle on the reference screen
 };
 
 }  // namespace Baizora

@@ -17,6 +17,7 @@ void PoolIcons8Ball::startGame() {
     setTextureOffset(8, 0, kBlack);
 }
 
+// x0 is on the 1280 x 720 reference screen; the strip's layout scales it.
 void PoolIcons8Ball::setTextureOffset(int indexOffset, int textureIndex, glm::vec4 c) {
     const int s = textureIndex < 8 ? textureIndex : textureIndex + 2;
     const float x0 = 100.0f + 50.0f * static_cast<float>(s);
@@ -24,7 +25,7 @@ void PoolIcons8Ball::setTextureOffset(int indexOffset, int textureIndex, glm::ve
         const int j = indexOffset + k;
         if (j < 0 || static_cast<std::size_t>(j) >= m_ballIcons.size()) continue;
         if (ScreenTexture* icon = m_ballIcons[static_cast<std::size_t>(j)].get()) {
-            icon->pixelInset.x = x0 + 50.0f * static_cast<float>(k);
+            moveIcon(j + 1, x0 + 50.0f * static_cast<float>(k));
             icon->color = c;
         }
     }

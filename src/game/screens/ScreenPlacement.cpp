@@ -1,8 +1,10 @@
 #include "game/screens/ScreenPlacement.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "host/Fields.h"
+#include "host/HudLayout.h"
 #include "host/ScreenText.h"
 #include "host/ScreenTexture.h"
 #include "host/World.h"
@@ -10,31 +12,43 @@
 namespace Baizora {
 
 void ScreenPlacement::visitFields(FieldVisitor& v) {
+    v.field("offset", offset);
+    v.field("size", size);
     v.field("keepAspect", keepAspect);
     v.field("textHeight", textHeight, Bounds::above(0.0));
+    v.field("textWidth", textWidth, Bounds::atLeast(0.0));
+}
+
+glm::vec4 ScreenPlacement::rect() {
+    const glm::vec3 anchor = transform().position();
+    return HudLayout::centred(world().screen(), {anchor.x, anchor.y}, offset, size);
 }
 
 void ScreenPlacement::place() {
-    const Screen& screen = world().screen();
-    const float sw = static_cast<float>(screen.width), sh = static_cast<float>(screen.height);
-    const glm::vec3 p = transform().position();
-    const glm::vec3 k = transform().localScale();
-    const glm::vec2 centre{p.x * sw, p.y * sh};
-
-    // A picture without a scale keeps its own pixel rectangle.
-    if (ScreenTexture* tex = gameObject().getComponent<ScreenTexture>().get(); tex && k.x != 0 && k.y != 0) {
-        glm::vec2 size{k.x * sw, k.y * sh};
+    const glm::vec4 r = rect();
+    const glm::vec2 centre{r.x + 0.5f * r.z, r.y + 0.5f * r.w};
+    if (ScreenTexture* tex = gameObject().getComponent<ScreenTexture>().get();
+        tex && size.x > 0 && size.y > 0) {
+        glm::vec2 drawn{r.z, r.w};
         if (keepAspect && tex->texture && tex->texture->width > 0 && tex->texture->height > 0) {
             const float aspect =
                 static_cast<float>(tex->texture->width) / static_cast<float>(tex->texture->height);
-            size = size.x / size.y > aspect ? glm::vec2(size.y * aspect, size.y)
-                                            : glm::vec2(size.x, size.x / aspect);
+            drawn = drawn.x / drawn.y > aspect ? glm::vec2(drawn.y * aspect, drawn.y)
+                                               : glm::vec2(drawn.x, drawn.x / aspect);
         }
-        tex->pixelInset = {centre.x - 0.5f * size.x, centre.y - 0.5f * size.y, size.x, size.y};
+        tex->pixelInset = {centre.x - 0.5f * drawn.x, centre.y - 0.5f * drawn.y, drawn.x, drawn.y};
     }
     if (ScreenText* text = gameObject().getComponent<ScreenText>().get()) {
-        text->pixelHeight = std::max(1.0f, textHeight * sh);
-        text->position = {centre.x, centre.y - 0.5f * text->pixelHeight};
+        const float s = HudLayout::scale(world().screen());
+        float height = textHeight * s;
+        if (textWidth > 0.0f && !text->text.empty()) {
+            const float width = world().textMetrics().width(text->text, height);
+            if (width > textWidth * s) height *= textWidth * s / width;
+        }
+        // Whole pixels, as the font is drawn, so the text measured is the text shown.
+        text->pixelHeight = std::max(1.0f, std::floor(height));
+        const float descent = 1.0f - world().textMetrics().ascent();
+        text->position = {centre.x, centre.y + (descent - 0.5f) * text->pixelHeight};
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/hub/BaseGameManager.h"
+#include "game/screens/ScreenPlacement.h"
 #include "host/Fields.h"
 #include "host/World.h"
 
@@ -79,9 +80,15 @@ bool TouchButton2::canClick() {
     return true;
 }
 
-// Position and scale are fractions of the screen; a button without a scale takes its picture's
-// pixel rectangle, moved by its position.
+// A button in the HUD's layout answers over its placed rectangle. Otherwise position and scale are
+// fractions of the screen; a button without a scale takes its picture's pixel rectangle, moved by
+// its position.
 void TouchButton2::resize() {
+    if (ScreenPlacement* placement = gameObject().getComponent<ScreenPlacement>().get();
+        placement && placement->size.x > 0 && placement->size.y > 0) {
+        m_touchZone = placement->rect();
+        return;
+    }
     const Screen& screen = world().screen();
     const float sw = static_cast<float>(screen.width), sh = static_cast<float>(screen.height);
     const glm::vec3 p = transform().position();

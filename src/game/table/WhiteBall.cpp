@@ -29,24 +29,40 @@ void WhiteBall::start() {
     stopBall();
 }
 
+glm::vec2 WhiteBall::clampedTip(glm::vec2 tip) {
+    return glm::length(tip) > kMaxTipOffset ? tip * (kMaxTipOffset / glm::length(tip)) : tip;
+}
+
+glm::vec3 WhiteBall::rightOf(glm::vec3 along) {
+    const glm::vec3 right = glm::cross(along, glm::vec3(0.0f, 1.0f, 0.0f));
+    return glm::length(right) > 1e-6f ? glm::normalize(right) : glm::vec3(1.0f, 0.0f, 0.0f);
+}
+
+glm::vec3 WhiteBall::launchDirection(glm::vec3 stroke, glm::vec2 tip) const {
+    if (glm::length(stroke) == 0.0f) return stroke;
+    const glm::vec3 along = glm::normalize(stroke);
+    const float squirt = world().physics().squirtAngle(clampedTip(tip));
+    return glm::normalize(along - std::tan(squirt) * rightOf(along));
+}
+
 void WhiteBall::_fireBall(glm::vec3 vec, glm::vec2 tip) {
     world().log().debug("_fireBall" + glm::to_string(vec));
     RigidBody* rb = m_rigidbody.get();
     if (rb) rb->setKinematic(false);
     m_slowTime = 0.0f;
     if (rb) {
-        if (glm::length(tip) > kMaxTipOffset) tip *= kMaxTipOffset / glm::length(tip);
+        tip = clampedTip(tip);
         if (tip != glm::vec2(0.0f) && glm::length(vec) > 0.0f) {
-            // The tip meets the back of the ball, off its centre; the impulse there also spins it.
+            // The tip meets the back of the ball, off its centre; the impulse there also spins it. The
+            // cue drives it along the stroke; the sideways push of the squirt comes on top.
             const glm::vec3 along = glm::normalize(vec);
+            const glm::vec3 launch = launchDirection(vec, tip);
+            const glm::vec3 impulse = launch * (glm::length(vec) / glm::dot(launch, along));
             const glm::vec3 up{0.0f, 1.0f, 0.0f};
-            const glm::vec3 right = glm::length(glm::cross(along, up)) > 1e-6f
-                                        ? glm::normalize(glm::cross(along, up))
-                                        : glm::vec3(1.0f, 0.0f, 0.0f);
             const float behind = std::sqrt(std::max(0.0f, 1.0f - glm::dot(tip, tip)));
             const glm::vec3 point =
-                transform().position() + getRadius() * (tip.x * right + tip.y * up - behind * along);
-            rb->addImpulseAtPoint(vec, point);
+                transform().position() + getRadius() * (tip.x * rightOf(along) + tip.y * up - behind * along);
+            rb->addImpulseAtPoint(impulse, point);
         } else {
             rb->addImpulse(vec);
         }

@@ -32,12 +32,17 @@ public:
     // Strikes the ball with the impulse `vec`, through its centre unless `tip` is off it (clamped
     // to kMaxTipOffset).
     void _fireBall(glm::vec3 vec, glm::vec2 tip = glm::vec2(0.0f));
+    // The way the ball leaves when the cue strokes along `stroke` with the tip at `tip`: off the
+    // stroke by the squirt of side, away from the side struck.
+    glm::vec3 launchDirection(glm::vec3 stroke, glm::vec2 tip) const;
     void setTarget(Ref<PoolBall> ball, glm::vec3 targetPos);
     void stopBall();
     void clear();
     void reset();
     void setPoolCue(Ref<PoolCue> cue);
     bool isRolling() const { return m_state == ROLL; }
+    // Being carried to a new spot by the pointer (ball in hand).
+    bool isCarried() const { return m_mouseDown && canPlace(); }
     float getRadius() const;
     void onBallStop() override;
 
@@ -53,6 +58,9 @@ protected:
 
 private:
     bool canPlace() const { return foul && m_state != ROLL; }
+    static glm::vec2 clampedTip(glm::vec2 tip);
+    // The unit vector to the right of a horizontal stroke, seen from behind the cue.
+    static glm::vec3 rightOf(glm::vec3 along);
     void setCueShown(bool shown);
     // clear, and with backToSpot reset: a fresh, frozen cue ball for the next turn.
     void readyForTurn(bool backToSpot);

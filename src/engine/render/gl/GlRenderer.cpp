@@ -30,6 +30,8 @@ struct ScreenVertex {
 };
 
 // Everything the cached still layer depends on, flattened so that "unchanged" is one comparison.
+// The camera comes first, in its first kCameraFloats values.
+constexpr std::size_t kCameraFloats = 16 + 16 + 3;
 std::vector<float> staticSignature(const RenderScene& scene) {
     std::vector<float> s;
     auto put = [&](const float* p, std::size_t n) { s.insert(s.end(), p, p + n); };
@@ -104,10 +106,12 @@ public:
     // `cache` holds the still layer, `stillSamples` draws it with MSAA before it is resolved into
     // the cache, `work` is the cache plus what moves, copied to the window each frame.
     GlTarget cache, stillSamples, work;
+    GlTarget coarse;  // the still layer, smaller, while the camera moves
     std::vector<float> cachedSignature, shownSignature;
     ScreenRegion shownRegion;  // where the moving things of the picture in `work` are
     bool cacheEnabled = true;
     bool cacheValid = false;
+    bool cacheCoarse = false;  // the cache holds a stretched smaller still layer
     bool workValid = false;
     bool bloomValid = false;
     GLuint quadVao = 0, quadVbo = 0, lineVao = 0, lineVbo = 0, screenVao = 0, screenVbo = 0;
@@ -180,8 +184,15 @@ public:
         auto distance = [&](const MeshInstance* m) {
             return glm::length(glm::vec3(m->model[3]) - s.camera.position);
         };
+        // The still parts mostly share one origin: there the smaller go first, so that the room and
+        // floor round the table come last and the table hides most of their pixels before shading.
+        auto size = [&](const MeshInstance* m) {
+            return meshes[m->mesh.value - 1]->boundingRadius() * glm::length(glm::vec3(m->model[0]));
+        };
         std::sort(list.begin(), list.end(), [&](auto* a, auto* b) {
-            return blendEdges ? distance(a) > distance(b) : distance(a) < distance(b);
+            if (blendEdges) return distance(a) > distance(b);
+            if (statics && distance(a) == distance(b)) return size(a) < size(b);
+            return distance(a) < distance(b);
         });
         if (blendEdges) {
             glEnable(GL_BLEND);
@@ -432,6 +443,22 @@ public:
         if (samples > 1) stillSamples.copyTo(cache, all, true);
     }
 
+    // The still layer of a moving camera: smaller each way, single-sampled, then its colour
+    // stretched straight into `work` (the next frame draws anew either way, so the cache keeps
+    // nothing of it). Its depth is not stretched: that costs more than drawing the coarse layer, so
+    // what moves is drawn over it, ordered only among itself, until the camera stands still.
+    void drawCoarseStill(const RenderScene& s, glm::ivec2 size) {
+        const int divisor = std::max(s.settings.movingStillDivisor, 1);
+        const glm::ivec2 small = glm::max((size + divisor - 1) / divisor, glm::ivec2(1));
+        coarse.ensure(small, 0, true);
+        coarse.bind();
+        lastSize = small;  // the shaders' pixel measures follow the target drawn into
+        beginPass(s);
+        drawMeshes(s, true);
+        lastSize = size;
+        coarse.stretchColourTo(work);
+    }
+
     void draw(const RenderScene& s) {
         info = FrameInfo{};
         if (timing) {
@@ -447,12 +474,24 @@ public:
         glDisable(GL_SCISSOR_TEST);  // copies of parts of targets are plain memory copies only without it
 
         std::vector<float> still = staticSignature(s);
-        const bool stillChanged = !cacheEnabled || resized || !cacheValid || still != cachedSignature;
+        const bool fresh = !cacheEnabled || resized || !cacheValid;
+        const bool changed = fresh || still != cachedSignature;
+        // Only the camera moved: the rest of the still layer's inputs are as cached.
+        const bool moved =
+            !fresh && changed && still.size() == cachedSignature.size() &&
+            std::equal(still.begin() + kCameraFloats, still.end(), cachedSignature.begin() + kCameraFloats);
+        // A still layer drawn coarse while the camera moved is drawn sharp once it stands still.
+        const bool stillChanged = changed || cacheCoarse;
         if (stillChanged) {
-            drawStill(s, size, samples);
+            if (moved)
+                drawCoarseStill(s, size);
+            else
+                drawStill(s, size, samples);
+            cacheCoarse = moved;
             cachedSignature = std::move(still);
             cacheValid = true;
             info.staticLayerRedrawn = true;
+            info.staticLayerCoarse = moved;
             mark("still layer");
         }
 
@@ -461,10 +500,11 @@ public:
         if (stillChanged || !workValid || moving != shownSignature) {
             ScreenRegion region = movingRegion(s, size);
             // Back to the still layer where moving things were and are, then draw them anew.
+            // A coarse still layer is in `work` already.
             ScreenRegion restore(size);
-            if (stillChanged || !workValid) {
+            if (!cacheCoarse && (stillChanged || !workValid)) {
                 restore.add(glm::ivec4(0, 0, size));
-            } else {
+            } else if (!cacheCoarse) {
                 restore.add(region);
                 restore.add(shownRegion);
             }
@@ -474,6 +514,7 @@ public:
             }
             mark("restore");
             work.bind();
+            if (cacheCoarse) glClear(GL_DEPTH_BUFFER_BIT);
             use3dState();
             drawShadows(s);
             mark("shadows");

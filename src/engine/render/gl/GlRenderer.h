@@ -4,6 +4,9 @@
 // is reused while the camera, lights, settings and the still set stay the same. Each frame then
 // copies the cache back only where moving things were or are, draws them, and copies the picture
 // to the window; a frame in which nothing changed is the last picture shown again.
+// While only the camera moves the still layer changes every frame: it is then drawn smaller (a
+// half or a third of the size each way, by quality) without MSAA and stretched into the cache, as
+// a software rasteriser pays for pixels filled, and drawn sharp again once the camera stands still.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/FontMetrics.h"
 #include "engine/render/Image.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderScene.h"
@@ -20,7 +24,7 @@ namespace Baizora::render {
 
 struct RendererOptions {
     std::filesystem::path textureDir;  // colour maps are <textureDir>/<name>.png
-    std::filesystem::path fontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    std::filesystem::path fontFile = kScreenFontFile;
     // Receives each content problem once (a missing texture, an unreadable font).
     std::function<void(const std::string&)> report;
 };
@@ -28,8 +32,9 @@ struct RendererOptions {
 // What the last draw did, for tests and frame statistics.
 struct FrameInfo {
     bool staticLayerRedrawn = false;
-    bool sceneRedrawn = false;     // false when nothing had changed and the last picture was shown again
-    long long restoredPixels = 0;  // pixels of the still layer copied back under what moved
+    bool staticLayerCoarse = false;  // the still layer was drawn smaller, the camera moving
+    bool sceneRedrawn = false;       // false when nothing had changed and the last picture was shown again
+    long long restoredPixels = 0;    // pixels of the still layer copied back under what moved
     int meshesDrawn = 0;
     int shadowsDrawn = 0;
     int samples = 0;  // MSAA samples in use

@@ -53,6 +53,13 @@ void GlTarget::copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth) c
     glBlitFramebuffer(rect.x, rect.y, end.x, end.y, rect.x, rect.y, end.x, end.y, mask, GL_NEAREST);
 }
 
+void GlTarget::stretchColourTo(const GlTarget& target) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.m_fbo);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, target.m_size.x, target.m_size.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+}
+
 void GlTarget::presentToWindow(glm::ivec2 windowSize) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

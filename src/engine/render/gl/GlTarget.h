@@ -28,6 +28,8 @@ public:
     // Copies the rectangle `rect` (x, y, width, height in pixels) of colour, and of depth when
     // asked, to the same place in `target`, resolving samples on the way.
     void copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth) const;
+    // Stretches the whole colour image, smoothed, over the whole of `target`.
+    void stretchColourTo(const GlTarget& target) const;
     // Copies the whole colour image into the window's framebuffer, turned the right way up.
     void presentToWindow(glm::ivec2 windowSize) const;
 

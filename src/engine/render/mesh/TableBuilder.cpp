@@ -338,9 +338,10 @@ MeshData floorPlane(const TableShape& t) {
 }
 
 MeshData room(const TableShape& t) {
-    // Walls and ceiling facing inward, around the floor.
+    // Walls and ceiling facing inward, around the floor; a hall's high ceiling (5 m) leaves room
+    // for the camera to see the whole table from straight above on a tall screen.
     MeshData mesh;
-    const float y0 = -t.bedHeight, y1 = y0 + 52.0f, hx = 110.0f, hz = 80.0f;
+    const float y0 = -t.bedHeight, y1 = y0 + 88.0f, hx = 110.0f, hz = 80.0f;
     auto wall = [&](glm::vec3 a, glm::vec3 b, glm::vec3 n) {
         const float w = glm::length(b - a), h = y1 - y0;
         mesh.addQuadFacing(Vertex{a, n, {0.0f, 0.0f}, glm::vec4(1.0f)},

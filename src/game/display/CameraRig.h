@@ -1,0 +1,72 @@
+#pragma once
+// Moves the main camera between the match's views: the aim view low behind the cue ball, turning
+// with the aim; the overview (the camera's own placement in the scene); and the view from straight
+// above with the whole table on the screen. A person's turn opens in the aim view, the computer's
+// turn and rolling balls in the overview; V or the "ViewToggle" button cycles, and Ctrl with the
+// wheel, + and -, or a two-finger pinch zoom (the plain wheel too when no person is aiming). Every
+// change glides over a fraction of a second, with the camera kept inside the room and above the table.
+#include <array>
+#include <string>
+
+#include "game/display/CameraViews.h"
+#include "game/table/WhiteBall.h"
+#include "host/Component.h"
+
+namespace Baizora {
+
+class CameraRig final : public Component {
+public:
+    enum View : int { AIM = 0, OVERVIEW = 1, TOP = 2 };
+
+    float transitionSeconds = 0.33f;  // a change of view, real time
+    float zoomPerNotch = 0.9f;        // distance factor of one wheel notch away from the player
+    float minZoom = 0.5f, maxZoom = 1.6f;
+    // The room the renderer builds round the table, from the bed's middle: walls at this half length
+    // (x) and half width (z), the ceiling this high above the floor.
+    float roomHalfLength = 110.0f, roomHalfWidth = 80.0f, roomHeight = 88.0f;
+
+    void visitFields(FieldVisitor& v) override;
+
+    View view() const { return m_view; }
+    // The view's zoom as it stands now (1 as the scene sets it up, smaller nearer).
+    float zoom() const { return m_zoom[m_view]; }
+    bool inTransition() const { return m_blend < 1.0f; }
+    // What the camera keeps clear of, from this scene's table.
+    const ViewBounds& bounds() const { return m_bounds; }
+    // The next view: all three while nobody's balls roll, the overview and the top view meanwhile.
+    void cycleView();
+    void zoomBy(float factor);
+
+    // Hub handlers.
+    void onPlayerTurn(int playerIndex);
+    void onFireBall();
+    void onBallStop();
+    void onGameOver(const std::string& results);
+    void onButtonPress(const std::string& buttonID);
+
+protected:
+    void start() override;
+    void onEnable() override;
+    void update() override;
+    void lateUpdate() override;
+
+private:
+    void setView(View v);
+    CameraPose poseOf(View v) const;
+    bool aiming() const { return m_personsTurn && !m_rolling && !m_over; }
+
+    ViewBounds m_bounds;
+    CameraPose m_overview;             // the scene's own placement
+    glm::vec3 m_overviewTarget{0.0f};  // where the overview's line of sight meets the bed
+    CameraPose m_from, m_shown;
+    float m_blend = 1.0f;  // of the transition from m_from, 1 when done
+    View m_view = OVERVIEW;
+    View m_personView = AIM;      // chosen by a person for their turns
+    View m_watchView = OVERVIEW;  // for the computer's turns and rolling balls
+    std::array<float, 3> m_zoom{1.0f, 1.0f, 1.0f}, m_zoomGoal{1.0f, 1.0f, 1.0f};
+    bool m_personsTurn = false, m_rolling = false, m_over = false;
+    bool m_carried = false;  // the cue ball in hand under the pointer: the aim view holds still
+    Ref<WhiteBall> m_cueBall;
+};
+
+}  // namespace Baizora

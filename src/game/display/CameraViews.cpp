@@ -1,0 +1,67 @@
+#include "game/display/CameraViews.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Baizora {
+namespace {
+
+// The aim view as a player's eye over the cue: this far behind the ball and this high above the bed
+// (about 29 cm and 17 cm), looking at a point this far ahead of the ball on the bed.
+constexpr float kAimBehind = 5.0f, kAimHeight = 3.0f, kAimAhead = 6.0f;
+// The top view leaves this much of the screen round the table.
+constexpr float kTopMargin = 1.04f;
+
+}  // namespace
+
+glm::quat lookRotation(glm::vec3 forward, glm::vec3 up) {
+    const glm::vec3 z = glm::normalize(forward);
+    glm::vec3 x = glm::cross(up, z);
+    if (glm::length(x) < 1e-5f) x = glm::cross(glm::vec3(0.0f, 0.0f, 1.0f), z);
+    x = glm::normalize(x);
+    return glm::quat_cast(glm::mat3(x, glm::cross(z, x), z));
+}
+
+CameraPose aimViewPose(glm::vec3 ball, glm::vec3 forward, float zoom) {
+    glm::vec3 flat(forward.x, 0.0f, forward.z);
+    flat = glm::length(flat) > 1e-5f ? glm::normalize(flat) : glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 bed(ball.x, 0.0f, ball.z);
+    CameraPose pose;
+    pose.eye = bed - flat * (kAimBehind * zoom) + glm::vec3(0.0f, kAimHeight * zoom, 0.0f);
+    pose.rotation = lookRotation(bed + flat * kAimAhead - pose.eye);
+    return pose;
+}
+
+CameraPose topViewPose(const ViewBounds& bounds, float fovDeg, float aspect, float zoom) {
+    const float t = std::tan(glm::radians(fovDeg) * 0.5f);
+    const bool tall = aspect < 1.0f;
+    // Half of the table along the screen's width and along its height.
+    const float across = tall ? bounds.tableHalfExtent.y : bounds.tableHalfExtent.x;
+    const float upDown = tall ? bounds.tableHalfExtent.x : bounds.tableHalfExtent.y;
+    const float height = std::max(across / (t * std::max(aspect, 1e-3f)), upDown / t) * kTopMargin;
+    CameraPose pose;
+    pose.eye = {0.0f, bounds.railHeight + height * zoom, 0.0f};
+    // The head end at the bottom of a tall screen, the head end on the left of a wide one.
+    pose.rotation = lookRotation({0.0f, -1.0f, 0.0f}, tall ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, -1));
+    return pose;
+}
+
+glm::vec3 keepClear(glm::vec3 eye, const ViewBounds& bounds) {
+    const glm::vec3 margin(kCameraClearance);
+    eye = glm::clamp(eye, bounds.roomMin + margin, bounds.roomMax - margin);
+    const glm::vec2 e = bounds.tableHalfExtent + glm::vec2(kCameraClearance);
+    if (std::abs(eye.x) < e.x && std::abs(eye.z) < e.y)
+        eye.y = std::max(eye.y, bounds.railHeight + kCameraClearance);
+    return eye;
+}
+
+CameraPose blendPoses(const CameraPose& from, const CameraPose& to, float t, const ViewBounds& bounds) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    const float eased = t * t * (3.0f - 2.0f * t);
+    CameraPose pose;
+    pose.eye = keepClear(glm::mix(from.eye, to.eye, eased), bounds);
+    pose.rotation = glm::slerp(from.rotation, to.rotation, eased);
+    return pose;
+}
+
+}  // namespace Baizora

@@ -1,0 +1,288 @@
+// The match's views on the real eight-ball scene: switching, zoom, the aim view following the aim,
+// the top view framing the table on every screen shape, and the camera kept inside the room.
+#include <gtest/gtest.h>
+
+#include "game/display/CameraRig.h"
+#include "game/screens/TouchButton2.h"
+#include "host/Camera.h"
+#include "host/TableModel.h"
+#include "support/MatchScene.h"
+
+namespace Baizora::test {
+namespace {
+
+struct Views {
+    // One person breaks against the computer.
+    explicit Views(glm::ivec2 screen = {1280, 720}) {
+        s.t->screen().width = screen.x;
+        s.t->screen().height = screen.y;
+        s.t->feed().setScreenWidth(screen.x);
+        settle();
+    }
+    CameraRig& rig() const { return *s.t.engine->findFirst<CameraRig>(); }
+    Camera& camera() const { return *Camera::main(*s.t.engine); }
+    InputFeeder& input() { return s.t->feed(); }
+    // Long enough for any transition and zoom to finish.
+    void settle() { s.t.frames(30); }
+    glm::vec3 eye() const { return camera().transform().position(); }
+    glm::vec3 sight() const { return camera().transform().forward(); }
+
+    MatchScene s{1, 1, 1};
+};
+
+// Degrees between two directions in the horizontal plane.
+float headingGap(glm::vec3 a, glm::vec3 b) {
+    const float ha = std::atan2(a.x, a.z), hb = std::atan2(b.x, b.z);
+    float d = glm::degrees(std::abs(ha - hb));
+    return d > 180.0f ? 360.0f - d : d;
+}
+
+TEST(CameraRig, APersonsTurnOpensInTheAimViewAndVAndTheButtonCycleWithAShortGlide) {
+    Views v;
+    ASSERT_FALSE(v.s.loadError);
+    EXPECT_EQ(v.rig().view(), CameraRig::AIM);
+    EXPECT_LT(headingGap(v.sight(), v.s.white()->transform().forward()), 0.5f);
+
+    v.input().pressKey(Key::V);
+    v.s.t.frames(1);
+    v.input().releaseKey(Key::V);
+    EXPECT_EQ(v.rig().view(), CameraRig::OVERVIEW);
+    // About a third of a second: still on its way after 0.25 s, there by 0.4 s.
+    v.s.t.frames(14);
+    EXPECT_TRUE(v.rig().inTransition());
+    v.s.t.frames(10);
+    EXPECT_FALSE(v.rig().inTransition());
+
+    // The on-screen button, clicked as the mouse would.
+    Ref<GameObject> button = v.s.t.engine->find("ViewToggle");
+    ASSERT_TRUE(button);
+    const glm::vec4 zone = button->getComponent<TouchButton2>()->getTouchZone();
+    const glm::vec2 middle(zone.x + zone.z / 2.0f, zone.y + zone.w / 2.0f);
+    for (CameraRig::View expected : {CameraRig::TOP, CameraRig::AIM}) {
+        v.input().placeMouse(middle);
+        v.input().pressMouse(0);
+        v.s.t.frames(2);
+        v.input().releaseMouse(0);
+        v.settle();  // the button reports its press at the peak of its flash
+        EXPECT_EQ(v.rig().view(), expected);
+    }
+    EXPECT_LT(headingGap(v.sight(), v.s.white()->transform().forward()), 0.5f)
+        << "the button's click did not turn the aim away from the view";
+}
+
+TEST(CameraRig, RollingBallsAndTheComputersTurnAreWatchedFromTheOverview) {
+    Views v;
+    v.s.aimAt({11.1f, 0.5f, 0.0f});
+    v.s.cue->setPower(100.0f);
+    v.s.cue->requestFire();
+    v.s.t.frames(2);
+    ASSERT_TRUE(v.s.white()->isRolling());
+    EXPECT_EQ(v.rig().view(), CameraRig::OVERVIEW);
+    // The computer's turn, as when the break drops nothing.
+    BaseGameManager::playersTurn(1);
+    v.settle();
+    EXPECT_EQ(v.rig().view(), CameraRig::OVERVIEW);
+    // And the person's next turn is back behind the cue ball.
+    BaseGameManager::playersTurn(0);
+    v.settle();
+    EXPECT_EQ(v.rig().view(), CameraRig::AIM);
+}
+
+TEST(CameraRig, TheAimViewTurnsWithTheAimAsThePersonDrags) {
+    Views v;
+    WhiteBall& white = *v.s.white();
+    const glm::vec3 before = white.transform().forward();
+    v.input().placeMouse({300, 400});
+    v.input().pressMouse(0);
+    for (int f = 1; f <= 30; ++f) {
+        v.input().moveMouse({300.0f + 10.0f * static_cast<float>(f), 400.0f});
+        v.s.t.frames(1);
+        // The camera follows in the same frame: it looks along the aim from behind the ball.
+        const glm::vec3 aim = white.transform().forward();
+        EXPECT_LT(headingGap(v.sight(), aim), 0.5f) << "frame " << f;
+        const glm::vec3 toBall = white.transform().position() - v.eye();
+        EXPECT_GT(glm::dot(glm::vec3(toBall.x, 0, toBall.z), aim), 0.0f);
+    }
+    v.input().releaseMouse(0);
+    EXPECT_GT(headingGap(white.transform().forward(), before), 10.0f) << "the drag turned the aim";
+}
+
+struct ZoomCase {
+    const char* what;
+    bool personAiming;
+    float expected;  // the zoom's direction: -1 nearer, 0 unchanged, 1 farther
+    void (*feed)(InputFeeder&, int frame);
+};
+
+const ZoomCase kZoomCases[] = {
+    {"Ctrl and the wheel away", true, -1,
+     [](InputFeeder& in, int f) {
+         if (f == 0) in.pressKey(Key::CTRL);
+         if (f < 3) in.scrollWheel(1.0f);
+     }},
+    {"Ctrl and the wheel toward the player", true, 1,
+     [](InputFeeder& in, int f) {
+         if (f == 0) in.pressKey(Key::CTRL);
+         if (f < 3) in.scrollWheel(-1.0f);
+     }},
+    {"the plain wheel aims while a person aims", true, 0,
+     [](InputFeeder& in, int f) {
+         if (f < 3) in.scrollWheel(1.0f);
+     }},
+    {"the plain wheel zooms on the computer's turn", false, -1,
+     [](InputFeeder& in, int f) {
+         if (f < 3) in.scrollWheel(1.0f);
+     }},
+    {"the + key", true, -1,
+     [](InputFeeder& in, int f) {
+         if (f == 0) in.pressKey(Key::PLUS);
+         if (f == 1) in.releaseKey(Key::PLUS);
+     }},
+    {"the - key", true, 1,
+     [](InputFeeder& in, int f) {
+         if (f == 0) in.pressKey(Key::MINUS);
+         if (f == 1) in.releaseKey(Key::MINUS);
+     }},
+    {"two fingers spreading", true, -1,
+     [](InputFeeder& in, int f) {
+         const float gap = 200.0f + 20.0f * static_cast<float>(f);
+         if (f == 0) {
+             in.touchDown(0, {640.0f - gap / 2, 400.0f}), in.touchDown(1, {640.0f + gap / 2, 400.0f});
+         } else if (f < 6) {
+             in.touchMove(0, {640.0f - gap / 2, 400.0f}), in.touchMove(1, {640.0f + gap / 2, 400.0f});
+         } else if (f == 6) {
+             in.touchUp(0), in.touchUp(1);
+         }
+     }},
+    {"two fingers closing", true, 1,
+     [](InputFeeder& in, int f) {
+         const float gap = 400.0f - 20.0f * static_cast<float>(f);
+         if (f == 0) {
+             in.touchDown(0, {640.0f - gap / 2, 400.0f}), in.touchDown(1, {640.0f + gap / 2, 400.0f});
+         } else if (f < 6) {
+             in.touchMove(0, {640.0f - gap / 2, 400.0f}), in.touchMove(1, {640.0f + gap / 2, 400.0f});
+         } else if (f == 6) {
+             in.touchUp(0), in.touchUp(1);
+         }
+     }},
+};
+
+TEST(CameraRig, ZoomComesFromCtrlAndTheWheelTheKeysAndAPinch) {
+    for (const ZoomCase& c : kZoomCases) {
+        SCOPED_TRACE(c.what);
+        Views v;
+        if (!c.personAiming) {
+            // The computer's turn, as after the person's shot.
+            BaseGameManager::playersTurn(1);
+            v.settle();
+            ASSERT_EQ(v.rig().view(), CameraRig::OVERVIEW);
+        }
+        const glm::vec3 ball = v.s.white()->transform().position();
+        const float distanceBefore = glm::length(v.eye() - ball);
+        for (int f = 0; f < 8; ++f) {
+            c.feed(v.input(), f);
+            v.s.t.frames(1);
+        }
+        v.input().releaseKey(Key::CTRL);
+        v.settle();
+        const float zoom = v.rig().zoom();
+        const float distance = glm::length(v.eye() - ball);
+        if (c.expected == 0) {
+            EXPECT_FLOAT_EQ(zoom, 1.0f);
+            EXPECT_NEAR(distance, distanceBefore, 1e-3f);
+        } else {
+            EXPECT_GT((zoom - 1.0f) * c.expected, 0.05f) << zoom;
+            EXPECT_GT((distance - distanceBefore) * c.expected, 0.5f) << "the camera moved that way";
+        }
+    }
+}
+
+TEST(CameraRig, TheTopViewHoldsTheWholeTableOnEveryScreenShape) {
+    for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(800, 600),
+                            glm::ivec2(2400, 1080), glm::ivec2(720, 1280)}) {
+        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
+        Views v(size);
+        v.rig().cycleView();
+        v.rig().cycleView();
+        v.settle();
+        ASSERT_EQ(v.rig().view(), CameraRig::TOP);
+        const TableModel& table = *v.s.t->findFirst<TableModel>();
+        const float rim = table.cushionWidth + table.railWidth;
+        float least = 1e9f;
+        for (float sx : {-1.0f, 1.0f})
+            for (float sz : {-1.0f, 1.0f}) {
+                const glm::vec3 corner(sx * (table.halfLength + rim), table.railHeight,
+                                       sz * (table.halfWidth + rim));
+                const glm::vec3 p = v.camera().worldToScreenPoint(corner);
+                EXPECT_GT(p.z, 0.0f);
+                EXPECT_GE(p.x, 0.0f);
+                EXPECT_LE(p.x, static_cast<float>(size.x));
+                EXPECT_GE(p.y, 0.0f);
+                EXPECT_LE(p.y, static_cast<float>(size.y));
+                least = std::min({least, p.x, p.y, size.x - p.x, size.y - p.y});
+            }
+        // And it fills the screen: the table's corners within a tenth of the screen of its edge.
+        EXPECT_LT(least, 0.1f * static_cast<float>(std::min(size.x, size.y)));
+    }
+}
+
+TEST(CameraRig, RackBallsAreAtLeastThirtyPixelsAcrossInTheAimViewFromTheHeadSpot) {
+    Views v;
+    ASSERT_EQ(v.rig().view(), CameraRig::AIM);
+    const TableModel& table = *v.s.t->findFirst<TableModel>();
+    EXPECT_NEAR(v.s.white()->transform().position().x, -table.halfLength / 2.0f, 0.01f) << "on the head spot";
+    const glm::vec3 across = -v.camera().transform().right();  // the screen's right
+    int measured = 0;
+    for (auto& b : v.s.t.engine->findAll<PoolBall>()) {
+        if (b->ballType == PoolBall::WHITE) continue;
+        const glm::vec3 c = b->transform().position();
+        const float pixels = glm::length(glm::vec2(v.camera().worldToScreenPoint(c + across * 0.5f) -
+                                                   v.camera().worldToScreenPoint(c - across * 0.5f)));
+        EXPECT_GE(pixels, 30.0f) << b->gameObject().name();
+        ++measured;
+    }
+    EXPECT_EQ(measured, 15);
+}
+
+TEST(CameraRig, TheCameraStaysInsideTheRoomAndAboveTheTable) {
+    // The cue ball against each cushion and in the corners, aimed every way, at both zoom limits
+    // and through the changes of view, on a wide and a tall screen: every frame's eye is inside the
+    // room and clear of the table.
+    for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(720, 1280)}) {
+        Views v(screen);
+        const ViewBounds& b = v.rig().bounds();
+        const TableModel& table = *v.s.t->findFirst<TableModel>();
+        const float x = table.halfLength - 0.5f, z = table.halfWidth - 0.5f;
+        int frames = 0;
+        auto check = [&] {
+            const glm::vec3 e = v.eye();
+            EXPECT_TRUE(glm::all(glm::greaterThan(e, b.roomMin)) && glm::all(glm::lessThan(e, b.roomMax)))
+                << e.x << " " << e.y << " " << e.z;
+            if (std::abs(e.x) < b.tableHalfExtent.x && std::abs(e.z) < b.tableHalfExtent.y) {
+                EXPECT_GT(e.y, b.railHeight) << e.x << " " << e.y << " " << e.z;
+            }
+            ++frames;
+        };
+        for (glm::vec2 spot : {glm::vec2(-x, 0), glm::vec2(x, 0), glm::vec2(0, z), glm::vec2(0, -z),
+                               glm::vec2(-x, -z), glm::vec2(x, z)}) {
+            v.s.white()->transform().setPosition({spot.x, 0.5f, spot.y});
+            for (int view = 0; view < 3; ++view) {
+                v.rig().cycleView();
+                for (float zoomSteps : {-12.0f, 12.0f}) {
+                    v.input().pressKey(Key::CTRL);
+                    v.input().scrollWheel(zoomSteps);
+                    v.s.t.frames(1);
+                    v.input().releaseKey(Key::CTRL);
+                    for (int turn = 0; turn < 12; ++turn) {
+                        v.s.white()->transform().rotate({0.0f, 30.0f, 0.0f});
+                        for (int f = 0; f < 3; ++f) v.s.t.frames(1), check();
+                    }
+                }
+            }
+        }
+        EXPECT_GT(frames, 1000);
+    }
+}
+
+}  // namespace
+}  // namespace Baizora::test
