@@ -32,9 +32,32 @@ struct DamagedFont {
     const char* problem;  // part of the reason given
 };
 
+std::uint32_t bigEndian(const std::string& s, std::size_t at, int bytes) {
+    std::uint32_t v = 0;
+    for (int i = 0; i < bytes; ++i)
+        v = (v << 8) | static_cast<unsigned char>(s[at + static_cast<std::size_t>(i)]);
+    return v;
+}
+
+// The font with its last Unicode character map (the one stb_truetype reads) sent far beyond the file,
+// the others left sound.
+std::string lastCharacterMapAstray(std::string font) {
+    std::size_t cmap = 0;
+    for (std::uint32_t i = 0; i < bigEndian(font, 4, 2); ++i)
+        if (font.compare(12 + 16 * i, 4, "cmap") == 0) cmap = bigEndian(font, 12 + 16 * i + 8, 4);
+    std::size_t last = 0;
+    for (std::uint32_t i = 0; i < bigEndian(font, cmap + 2, 2); ++i) {
+        const std::size_t record = cmap + 4 + 8 * i;
+        const std::uint32_t platform = bigEndian(font, record, 2), encoding = bigEndian(font, record + 2, 2);
+        if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10))) last = record;
+    }
+    font.replace(last + 4, 4, std::string("\x7F\xFF\xFF\x00", 4));
+    return font;
+}
+
 std::vector<DamagedFont> damagedFonts() {
     const std::string real = TempDir::read(kDejaVu);
-    std::string badTable = real, loopedGlyph = real;
+    std::string badTable = real;
     badTable[12 + 8] = '\x7F';  // the first table's offset, far beyond the file
     return {
         {"empty", "", "too short"},
@@ -44,6 +67,7 @@ std::vector<DamagedFont> damagedFonts() {
         {"garbage", noise(64 * 1024, 1), "not a TrueType font"},
         {"real header over garbage", real.substr(0, 12) + noise(real.size() - 12, 2), "truncated"},
         {"a table beyond the file", badTable, "ends beyond the file"},
+        {"its last character map beyond the file", lastCharacterMapAstray(real), "no Unicode character map"},
     };
 }
 

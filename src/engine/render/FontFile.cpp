@@ -134,16 +134,18 @@ private:
         return {};
     }
 
-    // The subtable stb_truetype picks: the first Unicode one, Microsoft's or the Unicode platform's.
+    // The subtable stb_truetype picks: the last Unicode one, Microsoft's or the Unicode platform's,
+    // at an offset added as stb adds it, in 32 bits.
     std::string readCharacterMap() {
         const std::size_t cmap = m_cmap->offset;
         const std::uint32_t count = *m_bytes.u16(cmap + 2);
         if (!within(*m_cmap, cmap + 4, std::size_t{count} * 8)) return "damaged: the character map's records";
-        for (std::uint32_t i = 0; i < count && !m_map; ++i) {
+        for (std::uint32_t i = 0; i < count; ++i) {
             const std::size_t record = cmap + 4 + std::size_t{i} * 8;
             const std::uint32_t platform = *m_bytes.u16(record), encoding = *m_bytes.u16(record + 2);
             if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10)))
-                m_map = cmap + *m_bytes.u32(record + 4);
+                m_map =
+                    static_cast<std::uint32_t>(static_cast<std::uint32_t>(cmap) + *m_bytes.u32(record + 4));
         }
         if (!m_map || !within(*m_cmap, *m_map, 4)) return "damaged: no Unicode character map";
         m_mapFormat = *m_bytes.u16(*m_map);
