@@ -19,8 +19,9 @@ struct TableDimensions {
     float cushionFaceSlopeDeg = 30.0f;
     float cushionSlab = 0.8f;  // the rubber's thickness behind the leaning face
     float railSetback = 0.3f;  // from the nose line back to the rail's upright front
-    float sideFacingInset =
-        0.018569839f;  // a side pocket's upright facings stand this far behind the nose line
+    // A side pocket's facings are upright and stand this far behind the nose line, where a ball's
+    // equator is when it touches a nose.
+    float sideFacingInset = 0.018569839f;
     float railWidth = 2.22f;
     float railHeight = 1.05f;  // the rail's flat top above the bed
     // Slate between the mouth line and the edge of the pocket opening, along the pocket's axis.
