@@ -1,5 +1,5 @@
 #pragma once
-// A pool table's dimensions: every measure its colliders are generated from and its drawing is built
+// A pool table's dimensions: the measures its colliders are generated from and its drawing is built
 // from, so the balls hit what the player sees. The table generator writes them beside the colliders.
 // World units (one ball diameter, 57.15 mm) and degrees; y 0 is the bed, the long axis is x and the
 // head end at -x. The defaults are the generator's 9-foot table.
