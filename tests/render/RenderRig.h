@@ -74,7 +74,7 @@ public:
         return glm::ivec2((ndc * 0.5f + 0.5f) * glm::vec2(scene.camera.viewportSize));
     }
 
-    render::TableShape table;
+    TableDimensions table;
     glm::vec3 cueBall{-11.0f, 0.5f, 0.0f};
     glm::vec3 redBall{8.0f, 0.5f, 3.0f};
     std::vector<std::string> reports;
