@@ -20,6 +20,9 @@ AssetLibrary::AssetLibrary(const std::filesystem::path& contentDir, Log& log)
 
 std::variant<TextureRef, std::string> AssetLibrary::texture(std::string_view name) {
     if (TextureRef t = m_textures.get(name)) return t;
+    const PictureError* failure = m_textures.failure(name);
+    if (failure && !failure->missing && failure->what != "not a texture name")
+        return "texture \"" + std::string(name) + "\" in " + m_textureFolder + ": " + failure->what;
     return "no texture \"" + std::string(name) + "\" in " + m_textureFolder;
 }
 

@@ -1,6 +1,6 @@
 #include "engine/render/TextureCache.h"
 
-#include <stb_image.h>
+#include <variant>
 
 namespace Baizora {
 
@@ -9,25 +9,29 @@ TextureRef TextureCache::get(std::string_view name) {
     TextureRef result;
     const std::string key(name);
     // Names come from content files: keep them inside the texture folder.
-    const bool safe = !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
-    const std::filesystem::path file = m_dir / (key + ".png");
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = safe ? stbi_load(file.c_str(), &w, &h, &channels, 4) : nullptr;
-    if (pixels) {
-        auto t = std::make_shared<Texture>();
-        t->name = key;
-        t->width = w;
-        t->height = h;
-        t->rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-        stbi_image_free(pixels);
-        result = std::move(t);
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) {
+        m_failures[key] = {false, "not a texture name"};
     } else {
-        m_log.debug("texture \"" + key + "\": " +
-                    (safe ? "cannot load " + file.string() + ": " + stbi_failure_reason()
-                          : std::string("not a texture name")));
+        auto loaded = loadPicture(m_dir / (key + ".png"));
+        if (auto* picture = std::get_if<Picture>(&loaded)) {
+            auto t = std::make_shared<Texture>();
+            t->name = key;
+            t->width = picture->width;
+            t->height = picture->height;
+            t->rgba = std::move(picture->rgba);
+            result = std::move(t);
+        } else {
+            m_failures[key] = std::get<PictureError>(loaded);
+        }
     }
+    if (!result) m_log.debug("texture \"" + key + "\": " + m_failures[key].what);
     m_cache.emplace(key, result);
     return result;
+}
+
+const PictureError* TextureCache::failure(std::string_view name) const {
+    auto it = m_failures.find(name);
+    return it == m_failures.end() ? nullptr : &it->second;
 }
 
 }  // namespace Baizora

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/PictureFile.h"
 #include "engine/render/gl/GlApi.h"
 
 namespace Baizora::render {
@@ -30,6 +31,7 @@ private:
     std::filesystem::path m_dir;
     Report m_report;
     GLuint m_white = 0;
+    int m_maxSide = kMaxPictureSide;  // lowered to what this GL context takes
     std::map<std::pair<std::string, bool>, GLuint> m_textures;
     std::map<GLuint, glm::ivec2> m_sizes;
 };
