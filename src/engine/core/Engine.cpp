@@ -225,11 +225,9 @@ Ref<GameObject> Engine::find(std::string_view nameOrPath) const {
     return m_store.find(nameOrPath);
 }
 
-void Engine::forEachActiveComponent(
-    const std::function<void(const std::shared_ptr<Component>&)>& visit) const {
-    for (auto& o : m_store.objects())
-        if (o->activeInHierarchy())
-            for (auto& c : o->components()) visit(c);
+World::ComponentsOfType Engine::componentsOfType(std::type_index type, TypeTest test) const {
+    const auto& indices = m_store.indicesOf(type, test);
+    return {m_store.components(), indices};
 }
 
 void Engine::startRoutine(Component& owner, Routine routine) {

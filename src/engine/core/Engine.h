@@ -76,8 +76,6 @@ public:
     void destroy(GameObject& object) override;
     void keepAcrossLoads(GameObject& object) override;
     Ref<GameObject> find(std::string_view nameOrPath) const override;
-    void forEachActiveComponent(
-        const std::function<void(const std::shared_ptr<Component>&)>& visit) const override;
     void loadScene(int index) override { m_pendingScene = index; }
     int sceneIndex() const override { return m_sceneIndex; }
     Time& time() override { return m_time; }
@@ -111,6 +109,7 @@ public:
     void runFrameHook();
 
 protected:
+    ComponentsOfType componentsOfType(std::type_index type, TypeTest test) const override;
     void componentAttached() override { m_store.componentsChanged(); }
 
 private:
