@@ -12,15 +12,20 @@ std::optional<std::string> check(const std::optional<std::set<std::string, std::
 
 }  // namespace
 
-AssetLibrary::AssetLibrary(const std::filesystem::path& contentDir, Log& log)
-    : m_textureFolder((contentDir.filename() / "textures").string()),
-      m_textures(contentDir / "textures", log),
-      m_clips(contentDir) {
+AssetLibrary::AssetLibrary(ContentCache& content, Log& log)
+    : m_content(content), m_log(log), m_textureFolder((content.dir().filename() / "textures").string()) {
 }
 
 std::variant<TextureRef, std::string> AssetLibrary::texture(std::string_view name) {
-    if (TextureRef t = m_textures.get(name)) return t;
+    if (TextureRef t = textureOrNull(name)) return t;
     return "no texture \"" + std::string(name) + "\" in " + m_textureFolder;
+}
+
+TextureRef AssetLibrary::textureOrNull(std::string_view name) {
+    auto found = m_content.textures().get(name);
+    if (auto* t = std::get_if<TextureRef>(&found)) return *t;
+    if (m_missingLogged.emplace(name).second) m_log.debug(std::get<std::string>(found));
+    return nullptr;
 }
 
 std::optional<std::string> AssetLibrary::checkMesh(std::string_view name) const {

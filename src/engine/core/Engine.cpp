@@ -27,14 +27,16 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
     : m_config(std::move(config)),
       m_registry(std::move(registry)),
       m_random(m_config.seed),
-      m_assets(m_config.contentDir, m_log),
-      m_loader(std::make_unique<ContentLoader>(m_config.contentDir, m_registry, m_store, *this, m_assets)) {
+      m_content(m_config.content ? m_config.content : std::make_shared<ContentCache>(m_config.contentDir)),
+      m_assets(*m_content, m_log),
+      m_loader(std::make_unique<ContentLoader>(*m_content, m_registry, m_store, *this, m_assets)) {
+    BAIZORA_ASSERT(m_content->dir() == m_config.contentDir, "a content cache of another folder");
     m_backends = std::move(backends);
     BAIZORA_ASSERT(m_backends.window && m_backends.gui && m_backends.audio,
                    "a window, a GUI and an audio device");
     m_log.setEcho(m_config.logToStderr);
-    m_fontMetrics = std::make_unique<render::FontMetrics>(
-        m_config.fontFile, [this](const std::string& problem) { m_log.debug(problem); });
+    m_fontMetrics = m_content->fontMetrics(m_config.fontFile,
+                                           [this](const std::string& problem) { m_log.debug(problem); });
     m_registry.add<RigidBody>("RigidBody");
     m_registry.add<SphereCollider>("SphereCollider");
     m_registry.add<BoxCollider>("BoxCollider");

@@ -4,9 +4,9 @@
 
 namespace Baizora {
 
-TextureRef TextureCache::get(std::string_view name) {
+std::variant<TextureRef, std::string> TextureCache::get(std::string_view name) {
     if (auto it = m_cache.find(name); it != m_cache.end()) return it->second;
-    TextureRef result;
+    std::variant<TextureRef, std::string> result;
     const std::string key(name);
     // Names come from content files: keep them inside the texture folder.
     const bool safe = !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
@@ -20,11 +20,11 @@ TextureRef TextureCache::get(std::string_view name) {
         t->height = h;
         t->rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
         stbi_image_free(pixels);
-        result = std::move(t);
+        result = TextureRef(std::move(t));
     } else {
-        m_log.debug("texture \"" + key + "\": " +
-                    (safe ? "cannot load " + file.string() + ": " + stbi_failure_reason()
-                          : std::string("not a texture name")));
+        result = "texture \"" + key + "\": " +
+                 (safe ? "cannot load " + file.string() + ": " + stbi_failure_reason()
+                       : std::string("not a texture name"));
     }
     m_cache.emplace(key, result);
     return result;

@@ -3,22 +3,21 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <variant>
 
-#include "host/Log.h"
 #include "host/Texture.h"
 
 namespace Baizora {
 
 class TextureCache {
 public:
-    TextureCache(std::filesystem::path dir, Log& log) : m_dir(std::move(dir)), m_log(log) {}
-    // nullptr for a name that is no picture here; the reason is logged once per name.
-    TextureRef get(std::string_view name);
+    explicit TextureCache(std::filesystem::path dir) : m_dir(std::move(dir)) {}
+    // The picture, or why a name is no picture here (`texture "x": cannot load ...`).
+    std::variant<TextureRef, std::string> get(std::string_view name);
 
 private:
     std::filesystem::path m_dir;
-    Log& m_log;
-    std::map<std::string, TextureRef, std::less<>> m_cache;
+    std::map<std::string, std::variant<TextureRef, std::string>, std::less<>> m_cache;
 };
 
 }  // namespace Baizora
