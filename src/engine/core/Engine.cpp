@@ -118,14 +118,23 @@ void Engine::frame(float realSeconds) {
     m_backends.audio->advance(realSeconds);
     for (auto* s : m_systems) s->beginFrame();
 
-    // 2. First frames.
+    // 2. First frames. Once started, a component is never looked at here again.
     {
-        auto list = m_store.components();
-        for (auto& c : *list)
+        const auto list = m_store.components();
+        if (!m_unstarted.current || m_unstarted.generation != m_store.componentsGeneration()) {
+            m_unstarted.components.clear();
+            for (auto& c : *list)
+                if (!ComponentHooks::hasStarted(*c)) m_unstarted.components.push_back(c.get());
+            m_unstarted.generation = m_store.componentsGeneration();
+            m_unstarted.current = true;
+        }
+        for (Component* c : m_unstarted.components)
             if (c->isActiveAndEnabled() && !ComponentHooks::hasStarted(*c)) {
                 ComponentHooks::markStarted(*c);
                 ComponentHooks::start(*c);
             }
+        std::erase_if(m_unstarted.components,
+                      [](const Component* c) { return ComponentHooks::hasStarted(*c); });
     }
 
     // 3. Fixed physics steps. The step length is fixed; the time scale decides how many fit.

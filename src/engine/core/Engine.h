@@ -147,6 +147,7 @@ private:
         std::vector<Component*> components;
     };
     std::array<HookList, ComponentHooks::FRAME_HOOKS> m_hookLists;
+    HookList m_unstarted;  // the components that have not had their first frame
     std::optional<ContentError> m_contentError;
     std::optional<int> m_pendingScene;
     int m_sceneIndex = -1;
