@@ -51,7 +51,7 @@ float aimSwing(int frame) {
     return 25.0f * std::sin(static_cast<float>(frame) * 0.05f);
 }
 
-RenderScene frameScene(const TableStage& stage, const TableShape& table, glm::ivec2 size, int quality,
+RenderScene frameScene(const TableStage& stage, const TableDimensions& table, glm::ivec2 size, int quality,
                        int frame, View view = View::Match, bool movingCamera = false) {
     RenderScene scene;
     const float spot = table.halfLength / 2.0f, spacing = 1.002f;
@@ -105,7 +105,7 @@ RenderScene frameScene(const TableStage& stage, const TableShape& table, glm::iv
 struct Bench {
     SdlWindow& window;
     RendererOptions options;
-    TableShape table;
+    TableDimensions table;
     glm::ivec2 size{1280, 720};
     bool movingCamera = false;
 

@@ -49,6 +49,12 @@ CORNER_SHELF, SIDE_SHELF = 0.5, 0.1     # slate from the mouth line to the openi
 CORNER_OPENING_RADIUS = 1.0             # the openings cut in the slate: 114 and 126 mm across
 SIDE_OPENING_RADIUS = 1.1
 DROP_DEPTH = 0.02                        # a ball counts as pocketed once it has sunk 1.1 mm into an opening
+# Only drawn: the cups under the openings, the rail's outer edge and the apron below the bed.
+POCKET_DEPTH = 1.8                      # 103 mm
+RAIL_EDGE_RADIUS = 0.28                 # 16 mm rounding of the rail's outer edge
+RAIL_CORNER_RADIUS = 1.6                # 91 mm: the rail's outer corners seen from above
+APRON_DEPTH = 3.2                       # 183 mm
+BED_HEIGHT = 13.4                       # 765 mm from the floor to the bed
 SPACING = 1.002                  # rack spacing: 0.1 mm of air, less than the jitter of a real rack
 FULL_POWER = 200.0               # the cue's impulse at full power: the cue ball leaves at 11.4 m/s
 LAYER_UI, LAYER_BALL, LAYER_CUSHION, LAYER_BED, LAYER_POCKET, LAYER_CUE_BALL = 5, 8, 9, 10, 11, 12
@@ -275,15 +281,19 @@ def cue(variant):
 
 
 def table_model():
-    # The table's dimensions for the renderer, which builds the visible table from them, and for checks
-    # against the table: the same numbers the colliders above use, so the balls hit what the player sees.
+    # Every dimension of the table, for the renderer, which builds the visible table from them, and for
+    # checks against the table: the same numbers the colliders above use, so the balls hit what the
+    # player sees.
     return {"type": "TableModel", "halfLength": HX, "halfWidth": HZ,
             "cornerMouth": CORNER_MOUTH, "sideMouth": SIDE_MOUTH,
             "cornerFacingDeg": CORNER_FACING_ANGLE, "sideFacingDeg": SIDE_FACING_ANGLE,
-            "noseHeight": NOSE_HEIGHT, "cushionWidth": CUSHION_WIDTH, "railWidth": RAIL_WIDTH, "railHeight": RAIL_HEIGHT,
+            "noseHeight": NOSE_HEIGHT, "cushionWidth": CUSHION_WIDTH,
+            "cushionFaceSlopeDeg": CUSHION_FACE_SLOPE, "cushionSlab": CUSHION_SLAB, "railSetback": RAIL_SETBACK,
+            "sideFacingInset": FACING_INSET, "railWidth": RAIL_WIDTH, "railHeight": RAIL_HEIGHT,
             "cornerShelf": CORNER_SHELF, "sideShelf": SIDE_SHELF,
             "cornerPocketRadius": CORNER_OPENING_RADIUS, "sidePocketRadius": SIDE_OPENING_RADIUS,
-            "dropDepth": DROP_DEPTH}
+            "pocketDepth": POCKET_DEPTH, "dropDepth": DROP_DEPTH, "railEdgeRadius": RAIL_EDGE_RADIUS,
+            "railCornerRadius": RAIL_CORNER_RADIUS, "apronDepth": APRON_DEPTH, "bedHeight": BED_HEIGHT}
 
 
 def ball_look(number):

@@ -1,10 +1,12 @@
 #pragma once
-// How a run went, frame by frame: the wall time of each frame, and at the end one JSON line
+// How a run went, frame by frame: the wall time of each frame (kept as a histogram), and at the end one JSON
+// line
 // {"frames":n,"fps":f,"p50Ms":a,"p95Ms":b,"cpuPercent":c,"maxRssMb":m}. Frame rate and times count
 // from the first frame; processor use (100 is one core busy) and peak memory cover the whole run.
 #include <chrono>
 #include <string>
-#include <vector>
+
+#include "app/FrameTimes.h"
 
 namespace Baizora {
 
@@ -20,7 +22,7 @@ private:
     using Clock = std::chrono::steady_clock;
     Clock::time_point m_start, m_firstMark, m_lastMark;
     bool m_marked = false;
-    std::vector<double> m_frameMs;
+    FrameTimes m_frames;
 };
 
 }  // namespace Baizora

@@ -1,5 +1,6 @@
 #include "app/GameWindow.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +17,11 @@ std::variant<GameWindow, std::string> openGameWindow(glm::ivec2 size, const std:
     auto opened = SdlWindow::open(settings);
     if (auto* error = std::get_if<WindowError>(&opened)) return error->message();
     auto sdl = std::move(std::get<std::unique_ptr<SdlWindow>>(opened));
+    // The frame and the renderer's targets are as large as the drawable part of the window.
+    const glm::ivec2 drawable = sdl->drawableSize();
+    if (const int largest = sdl->largestDrawableSide(); std::max(drawable.x, drawable.y) > largest)
+        return "baizora: a window of " + std::to_string(drawable.x) + "x" + std::to_string(drawable.y) +
+               " pixels is larger than this graphics driver draws (" + std::to_string(largest) + " a side)";
     const std::string gpu = sdl->rendererName();
 
     render::RendererOptions options;

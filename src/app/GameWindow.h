@@ -26,7 +26,8 @@ struct GameWindow {
 };
 
 // Opens the window at `size` (screen points) drawing pictures from `contentDir`/textures. The error
-// is the full message for the player: "baizora: cannot open a window (<reason>); use --headless".
+// is the full message for the player: "baizora: cannot open a window (<reason>); use --headless", or
+// the size the driver cannot draw.
 // `textures` gives the GUI's pictures by name; `report` receives content problems met while drawing.
 std::variant<GameWindow, std::string> openGameWindow(glm::ivec2 size, const std::filesystem::path& contentDir,
                                                      ImGuiBackend::TextureSource textures,

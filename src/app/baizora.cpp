@@ -2,6 +2,7 @@
 // the menu, or on a match scene. With --headless it plays with no window and prints what the
 // players would see on the title cards.
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <limits>
@@ -17,6 +18,7 @@
 #include "app/OptionValues.h"
 #include "app/ScheduledPresses.h"
 #include "app/ScreenLayout.h"
+#include "app/StopSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/ContentLocation.h"
 #include "game/GameComponents.h"
@@ -46,10 +48,11 @@ private:
     const Time& m_time;
 };
 
-// When the match ended, on the clock that runs on through pauses.
+// When the match ended, on the clock that runs on through pauses. The demonstration behind the menu
+// is no match of the player's: it ends only to make way for the next one.
 class MatchEnd {
 public:
-    explicit MatchEnd(const Time& time) : m_time(time) {
+    explicit MatchEnd(Engine& engine) : m_engine(engine) {
         BaseGameManager::onGameOver.subscribe<&MatchEnd::over>(this);
     }
     ~MatchEnd() { BaseGameManager::onGameOver.unsubscribe<&MatchEnd::over>(this); }
@@ -57,13 +60,19 @@ public:
     MatchEnd& operator=(const MatchEnd&) = delete;
 
     void over(const std::string&) {
-        if (!at) at = m_time.realtimeSinceStartup();
+        if (!at && m_engine.sceneIndex() != 0) at = m_engine.time().realtimeSinceStartup();
     }
     std::optional<double> at;
 
 private:
-    const Time& m_time;
+    Engine& m_engine;
 };
+
+// The sides of the largest screens made (8K), in either orientation; beyond them a window only
+// costs memory and time, and a software rasteriser takes minutes a frame.
+constexpr int kLargestWindowSide = 7680;
+// A shorter step would take hours of frames to reach any --seconds (and below 1e-45 is 0 as a float).
+constexpr double kShortestFrameStep = 0.0001;
 
 struct Options {
     int scene = 0;
@@ -92,6 +101,11 @@ int reportUnfinishedMatch(const Options& o, const Time& time, const MatchEnd& en
     if (!o.afterGameOver || end.at || !o.seconds || time.realtimeSinceStartup() < *o.seconds) return 0;
     std::fprintf(stderr, "baizora: the match was not over after %g seconds\n", *o.seconds);
     return 1;
+}
+
+// A stop asked for with SIGTERM is a clean end; Ctrl-C (SIGINT) says so to the shell, as 128 + 2.
+int stoppedStatus() {
+    return stopSignal() == SIGINT ? 128 + SIGINT : 0;
 }
 
 int reportContentError(const Engine& engine) {
@@ -127,7 +141,7 @@ int playHeadless(Engine& engine, const Options& o, FrameStats& stats) {
     engine.screen().width = o.size.x;
     engine.screen().height = o.size.y;
     CardPrinter cards(engine.time());
-    MatchEnd end(engine.time());
+    MatchEnd end(engine);
     ScheduledPresses presses(engine, o.presses);
     choosePlayers(engine, o.scene);
     if (engine.loadSceneNow(o.scene)) return reportContentError(engine);
@@ -135,12 +149,13 @@ int playHeadless(Engine& engine, const Options& o, FrameStats& stats) {
     limited.seconds = o.seconds.value_or(600.0);
     const float step = o.frameStep.value_or(1.0f / 60.0f);
     while (!runIsOver(limited, engine.time(), end, o.afterGameOver.value_or(0.0)) && !engine.contentError() &&
-           !presses.error()) {
+           !presses.error() && !stopSignal()) {
         stats.frameStarted();
         engine.frame(step);
     }
     if (engine.contentError()) return reportContentError(engine);
     if (presses.error()) return reportPressError(*presses.error());
+    if (stopSignal()) return stoppedStatus();
     if (const int status = reportUnfinishedMatch(limited, engine.time(), end)) return status;
     return o.layout.empty() ? 0 : writeLayout(engine, o.layout);
 }
@@ -149,7 +164,7 @@ int playInWindow(Engine& engine, const GameWindow& window, const Options& o, Fra
     const glm::ivec2 drawable = window.window->window().drawableSize();
     engine.screen().width = drawable.x;
     engine.screen().height = drawable.y;
-    MatchEnd end(engine.time());
+    MatchEnd end(engine);
     ScheduledPresses presses(engine, o.presses);
     const double afterGameOver = o.afterGameOver.value_or(std::numeric_limits<double>::infinity());
     const auto over = [&] { return runIsOver(o, engine.time(), end, afterGameOver); };
@@ -162,7 +177,8 @@ int playInWindow(Engine& engine, const GameWindow& window, const Options& o, Fra
     if (engine.loadSceneNow(o.scene)) return reportContentError(engine);
     using Clock = std::chrono::steady_clock;
     auto previous = Clock::now();
-    while (!engine.closeRequested() && !engine.contentError() && !presses.error() && !over()) {
+    while (!engine.closeRequested() && !engine.contentError() && !presses.error() && !over() &&
+           !stopSignal()) {
         stats.frameStarted();
         const auto now = Clock::now();
         // A stall (a dragged window, a debugger) is one long frame, not a burst of catching up.
@@ -172,6 +188,7 @@ int playInWindow(Engine& engine, const GameWindow& window, const Options& o, Fra
     }
     if (engine.contentError()) return reportContentError(engine);
     if (presses.error()) return reportPressError(*presses.error());
+    if (stopSignal()) return stoppedStatus();
     if (const int status = reportUnfinishedMatch(o, engine.time(), end)) return status;
     if (!o.screenshot.empty()) {
         if (!lastFrame) {
@@ -190,6 +207,7 @@ int playInWindow(Engine& engine, const GameWindow& window, const Options& o, Fra
 }  // namespace
 
 int main(int argc, char** argv) {
+    installStopSignals();
     Options o;
     CommandLine options("baizora", "Starts the game in a window.");
     options.option("--scene", "N", "start on scene N: 0 the menu (default), 1 eight-ball, 2 nine-ball",
@@ -211,13 +229,15 @@ int main(int argc, char** argv) {
                        return "--seconds must be a positive number";
                    });
     options.option("--size", "WxH",
-                   "window size in screen points (default 1280x720); headless, the screen's size",
+                   "window size in screen points (default 1280x720, at most 7680 a side); headless, the "
+                   "screen's size",
                    [&](const std::string& value) -> std::optional<std::string> {
-                       if (auto v = pixelSize(value, 16384)) {
+                       if (auto v = pixelSize(value, kLargestWindowSide)) {
                            o.size = {v->first, v->second};
                            return std::nullopt;
                        }
-                       return "--size must be WIDTHxHEIGHT, such as 1280x720";
+                       return "--size must be WIDTHxHEIGHT, such as 1280x720, at most " +
+                              std::to_string(kLargestWindowSide) + " a side";
                    });
     options.option("--quality", "Q",
                    "graphics quality 0, 1 or 2 (default 2, or 1 when drawing without a GPU)",
@@ -266,19 +286,19 @@ int main(int argc, char** argv) {
                            });
     const EngineConfig defaults;
     const double longestStep = defaults.maxStepsPerFrame * static_cast<double>(defaults.fixedDeltaTime);
-    options.option("--frame-step", "S",
-                   "every frame moves the clock on S seconds, however long it took, so a seeded run repeats",
-                   [&](const std::string& value) -> std::optional<std::string> {
-                       if (auto v = positiveNumber(value); v && *v <= longestStep + 1e-9) {
-                           o.frameStep = static_cast<float>(*v);
-                           return std::nullopt;
-                       }
-                       char why[96];
-                       std::snprintf(why, sizeof why,
-                                     "--frame-step must be a number of seconds above 0, at most %g",
-                                     longestStep);
-                       return std::string(why);
-                   });
+    options.option(
+        "--frame-step", "S",
+        "every frame moves the clock on S seconds, however long it took, so a seeded run repeats",
+        [&](const std::string& value) -> std::optional<std::string> {
+            if (auto v = positiveNumber(value); v && *v >= kShortestFrameStep && *v <= longestStep + 1e-9) {
+                o.frameStep = static_cast<float>(*v);
+                return std::nullopt;
+            }
+            char why[96];
+            std::snprintf(why, sizeof why, "--frame-step must be a number of seconds from %g to %g",
+                          kShortestFrameStep, longestStep);
+            return std::string(why);
+        });
     options.option("--after-game-over", "S", "stop S seconds after the match ends",
                    [&](const std::string& value) -> std::optional<std::string> {
                        if (auto v = positiveNumber(value)) {

@@ -1,6 +1,10 @@
 // Whole computer-versus-computer games: they finish, they repeat for a seed, and the CLI's contract.
 #include <algorithm>
 #include <cstdlib>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -142,19 +146,24 @@ TEST(SimGames, UndecidedGameExitsOneAndBadArgumentsTwo) {
 namespace Baizora::test {
 namespace {
 
-TEST(Play, MenuSceneRunsItsDemonstrationGameToTheEnd) {
+// The demonstration behind the menu is no match of the player's: its end does not stop the run, and
+// the fresh table that follows is played on.
+TEST(Play, MenuSceneRunsDemonstrationGameAfterDemonstrationGame) {
     TempDir dir;
     const std::string cmd = "BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() + " " + BAIZORA_GAME_BINARY +
-                            " --headless --seconds 1800 >" + (dir / "out").string() + " 2>&1";
+                            " --headless --seed 3 --frame-step 0.05 --seconds 600 >" +
+                            (dir / "out").string() + " 2>&1";
     const int status = std::system(cmd.c_str());
     const std::string out = TempDir::read(dir / "out");
     EXPECT_EQ(WEXITSTATUS(status), 0) << out;
-    // A turn card follows every shot that does not end the game; a full-power break can end it at once
-    // (the eight down), leaving only the opening line and the result.
-    if (std::count(out.begin(), out.end(), '\n') > 2) {
-        EXPECT_NE(out.find(" turn!"), std::string::npos) << out;
-    }
-    EXPECT_TRUE(out.find(" Wins!") != std::string::npos || out.find(" Loses!") != std::string::npos) << out;
+    const std::regex result(R"( +(\d+\.\d) s  Computer( 2)? (Wins|Loses)!)");
+    std::vector<double> ends;
+    std::istringstream lines(out);
+    for (std::string line; std::getline(lines, line);)
+        if (std::smatch m; std::regex_match(line, m, result)) ends.push_back(std::stod(m[1]));
+    EXPECT_GE(ends.size(), 3u) << out;
+    ASSERT_FALSE(ends.empty()) << out;
+    EXPECT_GT(ends.back(), 300.0) << out;  // still playing in the second half of the run
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <thread>
 
 #include "engine/platform/SettingsFile.h"
 #include "support/TempDir.h"
@@ -146,13 +148,53 @@ TEST(SettingsFile, WriteInterruptedBeforeTheRenameLeavesThePreviousFileWhole) {
     }
     const std::string before = TempDir::read(file);
     // What a crash between writing the temporary file and renaming it leaves behind.
-    dir.write("settings.json.tmp", "{\"GameType\": 0, \"Ene");
+    dir.write("settings.json.Xq3vT9", "{\"GameType\": 0, \"Ene");
     SettingsFile s(file, log);
     EXPECT_EQ(s.getInt("GameType"), 1);
     EXPECT_EQ(TempDir::read(file), before);
     EXPECT_TRUE(log.lines().empty());
-    s.setInt("GameType", 0);  // the next write replaces the leftover
+    s.setInt("GameType", 0);  // the next write goes ahead beside the leftover
     EXPECT_EQ(SettingsFile(file, log).getInt("GameType", 5), 0);
+}
+
+// Two instances of the game on one settings file: each write changes only the keys its own store
+// set, so neither loses the other's, one after the other or both at once.
+TEST(SettingsFile, TwoWritersKeepEachOthersValues) {
+    TempDir dir;
+    Log log;
+    log.setEcho(false);
+    const auto file = dir.write("settings.json", R"({"Enemy": 1})");
+    {
+        SettingsFile a(file, log), b(file, log);
+        a.setInt("GameType", 1);
+        b.setFloat("AudioVolume", 0.0f);
+        a.setInt("nomHumans", 2);
+        b.setInt("Enemy", 2);
+        EXPECT_EQ(b.getInt("GameType", -1), 1);  // what the other wrote is read back with each write
+        SettingsFile after(file, log);
+        EXPECT_EQ(after.getInt("Enemy", -1), 2);
+        EXPECT_EQ(after.getInt("GameType", -1), 1);
+        EXPECT_EQ(after.getInt("nomHumans", -1), 2);
+        EXPECT_FLOAT_EQ(after.getFloat("AudioVolume", -1.0f), 0.0f);
+    }
+    const int kWrites = 100;
+    auto writer = [&](const std::string& prefix) {
+        SettingsFile s(file, log);
+        for (int i = 0; i < kWrites; ++i) s.setInt(prefix + std::to_string(i % 10), i);
+    };
+    std::thread first(writer, "first"), second(writer, "second");
+    first.join();
+    second.join();
+    SettingsFile after(file, log);
+    for (const char* prefix : {"first", "second"})
+        for (int k = 0; k < 10; ++k)
+            EXPECT_EQ(after.getInt(prefix + std::to_string(k), -1), kWrites - 10 + k) << prefix << k;
+    EXPECT_EQ(after.getInt("Enemy", -1), 2);
+    EXPECT_TRUE(log.lines().empty());
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))  // no temporary file left
+        EXPECT_TRUE(entry.path().filename() == "settings.json" ||
+                    entry.path().filename() == "settings.json.lock")
+            << entry.path();
 }
 
 }  // namespace

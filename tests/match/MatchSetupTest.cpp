@@ -1,4 +1,8 @@
 // Starting a match: the spawner, the loader, the icon strip, and scripted shots on real physics.
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -14,17 +18,24 @@ using ::testing::ElementsAre;
 // Records which templates a spawner asks for.
 struct SpawnCase {
     const char* what;
-    int scene, humans, ai;
+    int scene;
+    std::optional<int> humans, ai;  // stored counts; none when not stored
     std::vector<std::string> players;
+    bool logged = false;  // a count the table cannot use, reported in the log
 };
 
 TEST(MatchSetup, SpawnerCreatesThePlayersTheCountsAskFor) {
     const SpawnCase cases[] = {
-        {"nothing stored", 1, -1, -1, {}},
+        {"nothing stored", 1, {}, {}, {}},
         {"one of each", 1, 1, 1, {"HumanPlayer1", "8BallAIPlayer0"}},
         {"two humans", 1, 2, 0, {"HumanPlayer1", "HumanPlayer2"}},
-        {"more humans stored than there are templates", 1, 3, 0, {"HumanPlayer1", "HumanPlayer2"}},
+        {"more humans stored than the table seats", 1, 3, 0, {"HumanPlayer1", "HumanPlayer2"}, true},
+        {"two billion humans", 1, 2000000000, 0, {"HumanPlayer1", "HumanPlayer2"}, true},
+        {"computers beyond the seat left", 1, 1, 5, {"HumanPlayer1", "8BallAIPlayer0"}, true},
+        {"a negative count is none", 1, -2, 2, {"8BallAIPlayer0", "8BallAIPlayer1"}, true},
+        {"both stored as none: one person practises", 1, 0, 0, {"HumanPlayer1"}, true},
         {"the menu always gets two computers", 0, 2, 0, {"8BallAIPlayer0", "8BallAIPlayer1"}},
+        {"whatever is stored", 0, 2000000000, -1, {"8BallAIPlayer0", "8BallAIPlayer1"}},
     };
     for (const SpawnCase& c : cases) {
         TempDir dir;
@@ -35,8 +46,8 @@ TEST(MatchSetup, SpawnerCreatesThePlayersTheCountsAskFor) {
             dir.write(std::string("content/templates/") + name + ".json",
                       std::string(R"({"name": ")") + name + "\"}");
         TestEngine t(gameComponents(), dir / "content");
-        if (c.humans >= 0) t->settings().setInt("nomHumans", c.humans);
-        if (c.ai >= 0) t->settings().setInt("nomAI", c.ai);
+        if (c.humans) t->settings().setInt("nomHumans", *c.humans);
+        if (c.ai) t->settings().setInt("nomAI", *c.ai);
         HubJournal hub;
         ASSERT_FALSE(t->loadSceneNow(c.scene));
         t.frames(1);
@@ -46,6 +57,9 @@ TEST(MatchSetup, SpawnerCreatesThePlayersTheCountsAskFor) {
         EXPECT_EQ(made, c.players) << c.what;
         EXPECT_EQ(hub.count("startGame"), 1) << c.what;  // always once
         EXPECT_FALSE(t->contentError()) << c.what;
+        const bool logged = t->log().contains("taken as") || t->log().contains("seat nobody");
+        EXPECT_EQ(logged, c.logged) << c.what;
+        EXPECT_FALSE(t->log().contains("instantiate: no template")) << c.what;
     }
 }
 
@@ -163,6 +177,35 @@ TEST(MatchOnTheTable, PottingKeepsTheTableMissingPassesItScratchingIsAFoul) {
     EXPECT_EQ(rules.playerTurn(), 1);
     EXPECT_NEAR(s.white()->transform().position().x, -11.11f, 1e-3f);  // back on its spot
     EXPECT_FALSE(s.t->contentError());
+}
+
+// Balls at rest against a cushion and each other have not met them again when the next shot lets the
+// frozen balls go: only a contact that was not there at the end of the step before counts, so a shot
+// that meets nothing is the no-contact foul whatever lies along the cushions.
+TEST(MatchOnTheTable, BallsRestingInTouchMakeNoContactsOfTheNextShot) {
+    MatchScene s(1);
+    for (int n = 4; n <= 15; ++n) s.t->destroy(s.ball("Ball" + std::to_string(n))->gameObject());
+    s.t.frames(1);
+    // The break: the 2 and the 3, frozen together, lie pressed against the top cushion's nose (which meets a
+    // ball at z = 10.63), where the cushion holds it through the whole shot; the cue ball pots the 1.
+    s.place("Ball2", 10.0f, 10.64f);
+    s.place("Ball3", 10.999f, 10.64f);
+    s.place("Ball1", 0.0f, 9.0f);
+    s.white()->transform().setPosition({0.0f, 0.5f, 4.0f});
+    s.shoot({0.0f, 0.5f, 9.0f}, 40.0f);
+    ASSERT_EQ(s.hub.cards().front(), PoolGameScript8Ball::kBreakFoul);
+    const glm::vec3 rest = s.ball("Ball2")->transform().position(),
+                    rest3 = s.ball("Ball3")->transform().position();
+    ASSERT_GT(rest.z, 10.63f) << "the 2 is to rest in touch with the cushion";
+    ASSERT_LT(glm::distance(rest, rest3), 1.0f) << "and with the 3";
+    // Player 2 rolls the cue ball softly along the middle of the table, touching nothing.
+    s.white()->transform().setPosition({-10.0f, 0.5f, 0.0f});
+    s.shoot({-5.0f, 0.5f, 0.0f}, 5.0f);
+    EXPECT_EQ(s.hub.count("ballHitWall"), 0);
+    EXPECT_EQ(s.hub.count("ballHitBall"), 0);
+    EXPECT_EQ(s.hub.cards().front(), PoolGameScript8Ball::kNoContact);
+    EXPECT_NEAR(glm::distance(s.ball("Ball2")->transform().position(), rest), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(s.ball("Ball3")->transform().position(), rest3), 0.0f, 1e-3f);
 }
 
 }  // namespace

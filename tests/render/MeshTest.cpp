@@ -75,7 +75,7 @@ TEST(MeshTest, EarClippingCoversAConcaveOutlineExactly) {
 }
 
 TEST(MeshTest, TableFollowsItsDimensions) {
-    const TableShape t;
+    const TableDimensions t;
     const std::vector<TablePart> parts = buildTable(t);
     auto part = [&](TablePartKind kind) -> const MeshData& {
         for (const TablePart& p : parts)

@@ -18,7 +18,10 @@ namespace Baizora::test {
 
 class RenderRig {
 public:
-    explicit RenderRig(glm::ivec2 size = {640, 360}, bool withTextures = true) : m_size(size) {
+    // `fontFile`, when given, in place of the system's DejaVu Sans.
+    explicit RenderRig(glm::ivec2 size = {640, 360}, bool withTextures = true,
+                       const std::filesystem::path& fontFile = {})
+        : m_size(size) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("LP_NUM_THREADS", "2", 0);
         if (withTextures) writeStandInTextures(m_dir.path());
@@ -34,6 +37,7 @@ public:
         window = std::move(std::get<std::unique_ptr<SdlWindow>>(opened));
         render::RendererOptions options;
         options.textureDir = m_dir.path();
+        if (!fontFile.empty()) options.fontFile = fontFile;
         options.report = [this](const std::string& m) { reports.push_back(m); };
         std::string error;
         renderer = render::GlRenderer::create(options, error);
@@ -70,7 +74,7 @@ public:
         return glm::ivec2((ndc * 0.5f + 0.5f) * glm::vec2(scene.camera.viewportSize));
     }
 
-    render::TableShape table;
+    TableDimensions table;
     glm::vec3 cueBall{-11.0f, 0.5f, 0.0f};
     glm::vec3 redBall{8.0f, 0.5f, 3.0f};
     std::vector<std::string> reports;

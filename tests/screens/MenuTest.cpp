@@ -1,5 +1,11 @@
 // The menu scene: its panels, the choices kept in the settings, the quality level, the scene each
 // start loads, and the demonstration table behind it, all on the real scene file.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -79,6 +85,29 @@ TEST(Menu, StoredOpponentOutsideTheChoicesKeepsThePictureAndStepsBackToTheFirst)
     EXPECT_FALSE(r.active("MenuScreens/ConfigPanel"));
 }
 
+// A stored game type or opponent the menu cannot use counts as not stored: Start plays eight-ball,
+// the demonstration is nine-ball, and the opponent button steps back to the first choice.
+TEST(Menu, StoredValuesOutsideTheirRangeCountAsAbsent) {
+    for (const int stored : {5, -2, 3, 2147483647, -2147483647 - 1}) {
+        ScreenRig r(0);
+        r.t->settings().setInt("GameType", stored);
+        r.t->settings().setInt("Enemy", stored);
+        ASSERT_TRUE(r.press(kMain + "Options"));
+        ASSERT_TRUE(r.press(kOptions + "GameToggle"));
+        EXPECT_TRUE(r.active("9Ball")) << stored;
+        ASSERT_TRUE(r.press(kOptions + "OptionsBack"));
+        ASSERT_TRUE(r.press(kMain + "SinglePlayer"));
+        ASSERT_TRUE(r.press(kConfig + "Player2Toggle"));
+        EXPECT_EQ(r.t->settings().getInt("Enemy", -1), 0) << stored;
+        r.t->settings().setInt("Enemy", stored);
+        ASSERT_TRUE(r.press(kConfig + "StartGame"));
+        EXPECT_THAT(r.hub.lines({"connect"}), ElementsAre("connect:true:1:1:0")) << stored;
+        EXPECT_EQ(r.t->sceneIndex(), 1) << stored;
+        EXPECT_FALSE(r.t->contentError()) << stored;
+        EXPECT_TRUE(r.t->log().contains("GameType " + std::to_string(stored) + " is no game; taken as 0"));
+    }
+}
+
 TEST(Menu, OptionsStepTheQualityLevelAndGoBack) {
     ScreenRig r(0);
     ASSERT_TRUE(r.press(kMain + "Options"));
@@ -126,6 +155,41 @@ TEST(Menu, DemonstrationEndingBringsAFreshTableWithItsOwnTwoPlayers) {
     for (int i = 0; i < 60 * 60 && r.hub.count("fireBall") == 0; ++i) r.t.frames(1);
     EXPECT_EQ(r.hub.count("fireBall"), 1);  // the new demonstration plays on
     EXPECT_EQ(r.hub.count("gameover"), 0);
+}
+
+// Played out through the engine as behind a real menu, at the fastest frame step: every finished
+// demonstration is followed by a fresh one that the computers play in turn, and nothing of the old
+// ones stays behind. A game may end before the second computer's first shot (a break and run).
+TEST(Menu, DemonstrationGamesFollowOneAnotherPlayedByBothComputers) {
+    ScreenRig r(0);
+    struct Game {
+        std::set<std::string> shooters;  // the turns in which a shot was fired
+        std::size_t objectsAtStart = 0;
+    };
+    std::vector<Game> finished;
+    Game current{{}, r.t->store().objects().size()};
+    const auto bothShot = [&] {
+        return std::count_if(finished.begin(), finished.end(), [](const Game& g) {
+            return g.shooters == std::set<std::string>{"0", "1"};
+        });
+    };
+    std::size_t seen = 0;
+    std::string turn;
+    for (int frame = 0; frame < 900 * 20 && bothShot() < 3; ++frame) {
+        r.t.frames(1, 0.05f);
+        for (; seen < r.hub.entries.size(); ++seen) {
+            const HubJournal::Entry& e = r.hub.entries[seen];
+            if (e.event == "playersTurn") turn = e.args;
+            if (e.event == "fireBall") current.shooters.insert(turn);
+            if (e.event == "gameover") finished.push_back(std::exchange(current, Game{}));
+            if (e.event == "startGame") current.objectsAtStart = r.t->store().objects().size();
+        }
+    }
+    EXPECT_EQ(bothShot(), 3) << finished.size() << " games in " << r.t->time().time() << " s";
+    for (const Game& g : finished) {
+        EXPECT_FALSE(g.shooters.empty());
+        EXPECT_EQ(g.objectsAtStart, finished.front().objectsAtStart);
+    }
 }
 
 TEST(Menu, EveryButtonLiesOnScreenApartFromTheOthersAndLargeEnoughToTouch) {

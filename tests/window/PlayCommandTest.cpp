@@ -1,7 +1,16 @@
 // The baizora program in a window, as a person or a script starts it.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <map>
 #include <regex>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -99,6 +108,8 @@ TEST(PlayCommand, RefusedValuesAreOneLineEach) {
         {"--scene 3", "--scene must be 0, 1 or 2"},
         {"--size 1280", "--size must be WIDTHxHEIGHT, such as 1280x720"},
         {"--size 0x720", "--size must be WIDTHxHEIGHT, such as 1280x720"},
+        {"--size 16384x16384", "--size must be WIDTHxHEIGHT, such as 1280x720, at most 7680 a side"},
+        {"--size 1280x7681", "at most 7680 a side"},
         {"--quality 3", "--quality must be 0, 1 or 2"},
         {"--seed -1", "--seed must be a whole number from 0"},
         {"--screenshot shot.jpg", "--screenshot needs a file name ending in .png"},
@@ -109,7 +120,10 @@ TEST(PlayCommand, RefusedValuesAreOneLineEach) {
         {"--press @2", "--press must be ID@T"},
         {"--press StartGame@0", "--press must be ID@T"},
         {"--press StartGame@soon", "--press must be ID@T"},
-        {"--frame-step 0.1", "--frame-step must be a number of seconds above 0, at most 0.05"},
+        {"--frame-step 0.1", "--frame-step must be a number of seconds from 0.0001 to 0.05"},
+        {"--frame-step 1e-30", "--frame-step must be a number of seconds from 0.0001 to 0.05"},
+        {"--frame-step 1e-50", "--frame-step must be a number of seconds from 0.0001 to 0.05"},
+        {"--frame-step 0.00009", "--frame-step must be a number of seconds from 0.0001 to 0.05"},
         {"--after-game-over 0", "--after-game-over must be a positive number"},
         // Known only once the game runs: the menu has no "Pause".
         {"--headless --press Pause@1",
@@ -121,6 +135,126 @@ TEST(PlayCommand, RefusedValuesAreOneLineEach) {
         const Outcome r = play(dir, "", c.args);
         EXPECT_EQ(r.status, 2) << c.args;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+// The game started as a child with its output in files, SIGTERM and SIGINT blocked until it
+// unblocks them itself, so that a signal sent at once waits for the game's own handler.
+class Child {
+public:
+    Child(const TempDir& dir, const std::vector<std::string>& args) {
+        // Leak checks off under the sanitizers, as for the window run above: Mesa's JIT leaks.
+        std::vector<std::string> env{"BAIZORA_CONFIG_DIR=" + (dir / "cfg").string(),
+                                     "ASAN_OPTIONS=detect_leaks=0"};
+        for (char** e = environ; *e; ++e) env.emplace_back(*e);
+        std::vector<std::string> argv{BAIZORA_GAME_BINARY};
+        argv.insert(argv.end(), args.begin(), args.end());
+        posix_spawn_file_actions_t files;
+        posix_spawn_file_actions_init(&files);
+        posix_spawn_file_actions_addopen(&files, 1, (dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&files, 2, (dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t blocked;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGTERM);
+        sigaddset(&blocked, SIGINT);
+        posix_spawnattr_setsigmask(&attr, &blocked);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK);
+        const auto pointers = [](std::vector<std::string>& v) {
+            std::vector<char*> p;
+            for (auto& s : v) p.push_back(s.data());
+            p.push_back(nullptr);
+            return p;
+        };
+        auto a = pointers(argv), e = pointers(env);
+        if (posix_spawn(&m_pid, a[0], &files, &attr, a.data(), e.data()) != 0) m_pid = -1;
+        posix_spawn_file_actions_destroy(&files);
+        posix_spawnattr_destroy(&attr);
+    }
+    ~Child() {
+        if (m_pid > 0 && !m_reaped) {
+            kill(m_pid, SIGKILL);
+            waitpid(m_pid, nullptr, 0);
+        }
+    }
+    bool started() const { return m_pid > 0; }
+    void signal(int sig) const { kill(m_pid, sig); }
+    // The exit status, or -1 when it was killed by a signal or did not end within a minute.
+    int wait() {
+        for (int i = 0; i < 6000; ++i) {
+            int status = 0;
+            if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+                m_reaped = true;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return -1;
+    }
+
+private:
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+};
+
+int framesIn(const std::string& statsLine) {
+    std::smatch m;
+    return std::regex_search(statsLine, m, std::regex(R"("frames":(\d+))")) ? std::stoi(m[1]) : -1;
+}
+
+// Stopped by SIGTERM (exit 0) or SIGINT (exit 130), before the first frame and in a long run, with no
+// window and in one: the settings stored before and during the run are all in the file afterwards.
+TEST(PlayCommand, StopSignalsEndTheGameCleanlyAtAnyMoment) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        int signal, status;
+        bool midRun;
+    } cases[] = {
+        {"headless, before the first frame", {"--headless"}, SIGTERM, 0, false},
+        {"in a window, before the first frame", {"--size", "320x180", "--quality", "0"}, SIGTERM, 0, false},
+        {"headless, in a long run",
+         {"--headless", "--frame-step", "0.0001", "--seconds", "100000"},
+         SIGTERM,
+         0,
+         true},
+        {"in a window, in a long run",
+         {"--size", "320x180", "--quality", "0", "--seconds", "100000"},
+         SIGTERM,
+         0,
+         true},
+        {"headless, Ctrl-C",
+         {"--headless", "--frame-step", "0.0001", "--seconds", "100000"},
+         SIGINT,
+         130,
+         true},
+    };
+    for (const auto& c : cases) {
+        TempDir dir;
+        dir.write("cfg/settings.json", R"({"Enemy": 1})");
+        std::vector<std::string> args = c.args;
+        for (const char* a : {"--frame-stats", "--press", "9BallButton@0.2"}) args.emplace_back(a);
+        Child game(dir, args);
+        ASSERT_TRUE(game.started()) << c.what;
+        if (c.midRun)  // the press has stored its choice: the game is well into its frames
+            for (int i = 0;
+                 i < 3000 && TempDir::read(dir / "cfg/settings.json").find("GameType") == std::string::npos;
+                 ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        game.signal(c.signal);
+        EXPECT_EQ(game.wait(), c.status) << c.what << ": " << TempDir::read(dir / "err");
+        const std::string settings = TempDir::read(dir / "cfg/settings.json");
+        EXPECT_NE(settings.find(R"("Enemy": 1)"), std::string::npos) << c.what << ": " << settings;
+        const int frames = framesIn(TempDir::read(dir / "out"));
+        if (c.midRun) {
+            EXPECT_NE(settings.find(R"("GameType": 1)"), std::string::npos) << c.what << ": " << settings;
+            EXPECT_GT(frames, 0) << c.what;
+        } else {
+            EXPECT_EQ(frames, 0) << c.what << ": " << TempDir::read(dir / "out");
+        }
     }
 }
 

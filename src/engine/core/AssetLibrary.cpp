@@ -18,13 +18,16 @@ AssetLibrary::AssetLibrary(ContentCache& content, Log& log)
 
 std::variant<TextureRef, std::string> AssetLibrary::texture(std::string_view name) {
     if (TextureRef t = textureOrNull(name)) return t;
+    const PictureError* failure = m_content.textures().failure(name);
+    if (failure && !failure->missing && failure->what != "not a texture name")
+        return "texture \"" + std::string(name) + "\" in " + m_textureFolder + ": " + failure->what;
     return "no texture \"" + std::string(name) + "\" in " + m_textureFolder;
 }
 
 TextureRef AssetLibrary::textureOrNull(std::string_view name) {
-    auto found = m_content.textures().get(name);
-    if (auto* t = std::get_if<TextureRef>(&found)) return *t;
-    if (m_missingLogged.emplace(name).second) m_log.debug(std::get<std::string>(found));
+    if (TextureRef t = m_content.textures().get(name)) return t;
+    if (m_missingLogged.emplace(name).second)
+        m_log.debug("texture \"" + std::string(name) + "\": " + m_content.textures().failure(name)->what);
     return nullptr;
 }
 

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <variant>
 
 #include <SDL.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
 #include <imgui.h>
 
+#include "engine/render/FontFile.h"
 #include "engine/render/gl/GlApi.h"
 #include "host/HudLayout.h"
 
@@ -59,11 +62,20 @@ void ImGuiBackend::useFontSize(float pixels) {
     m_fontPixels = pixels;
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
-    std::error_code ec;
-    const bool found = std::filesystem::is_regular_file(m_fontFile, ec);
-    if (!found || !io.Fonts->AddFontFromFileTTF(m_fontFile.string().c_str(), pixels)) {
+    // Checked before ImGui sees it: its font builder trusts every offset in the file.
+    auto read = render::readFontFile(m_fontFile);
+    ImFont* font = nullptr;
+    if (auto* bytes = std::get_if<std::vector<unsigned char>>(&read)) {
+        // The atlas frees the copy it is given.
+        void* copy = IM_ALLOC(bytes->size());
+        std::memcpy(copy, bytes->data(), bytes->size());
+        font = io.Fonts->AddFontFromMemoryTTF(copy, static_cast<int>(bytes->size()), pixels);
+    }
+    if (!font) {
+        const auto* problem = std::get_if<std::string>(&read);
         if (m_report && !m_fontReported)
-            m_report("gui: no font at " + m_fontFile.string() + "; using ImGui's own");
+            m_report("gui: font " + m_fontFile.string() + ": " + (problem ? *problem : "not loaded") +
+                     "; using ImGui's own");
         m_fontReported = true;
         ImFontConfig config;
         config.SizePixels = pixels;

@@ -33,6 +33,8 @@ struct MovingPairsOnly final : btOverlapFilterCallback {
     }
 };
 
+// A teleport shorter than this (squared, in units) is a rotation or a rewrite of the same place.
+constexpr float kMovedSq = 1e-8f;
 // A ball resting on the cloth hovers within this much of it between solver corrections.
 constexpr float kClothContactSlack = 0.02f;
 // The cloth carries a ball itself only while the ball lies within this much of its surface.
@@ -326,6 +328,8 @@ void PhysicsWorld::syncIn() {
         e->syncedVersion = v;
         m_changedSinceStep = true;
         const btTransform pose(bt(t.rotation()), bt(t.position()));
+        if ((e->object->getWorldTransform().getOrigin() - pose.getOrigin()).length2() > kMovedSq)
+            forgetTouching(e->id);
         e->object->setWorldTransform(pose);
         if (btRigidBody* rb = e->rigid()) {
             rb->getMotionState()->setWorldTransform(pose);
@@ -483,7 +487,33 @@ void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
                          velocity(a) - velocity(b), a->isTrigger() || b->isTrigger()});
     }
     std::sort(m_touchingNow.begin(), m_touchingNow.end());
+    keepFrozenPairs();
     std::swap(m_touching, m_touchingNow);
+}
+
+// A pair of which neither body can move has no manifold (the broadphase filter drops it), yet what
+// touched when the balls were frozen still touches: it stays a touching pair, so that releasing the
+// balls for the next shot reports no contact that never began.
+void PhysicsWorld::keepFrozenPairs() {
+    std::vector<std::uint64_t> still;
+    for (auto& e : m_entries)
+        if (e->object->isStaticOrKinematicObject()) still.push_back(e->id);
+    std::sort(still.begin(), still.end());
+    const auto isStill = [&](std::uint64_t id) { return std::binary_search(still.begin(), still.end(), id); };
+    const std::size_t found = m_touchingNow.size();
+    for (const auto& key : m_touching)
+        if (isStill(key.first) && isStill(key.second) &&
+            !std::binary_search(m_touchingNow.begin(),
+                                m_touchingNow.begin() + static_cast<std::ptrdiff_t>(found), key))
+            m_touchingNow.push_back(key);
+    std::inplace_merge(m_touchingNow.begin(), m_touchingNow.begin() + static_cast<std::ptrdiff_t>(found),
+                       m_touchingNow.end());
+}
+
+// A body the game moved elsewhere (a ball placed by hand, the cue ball back on its spot) has left
+// whatever it touched.
+void PhysicsWorld::forgetTouching(std::uint64_t id) {
+    std::erase_if(m_touching, [id](const auto& key) { return key.first == id || key.second == id; });
 }
 
 void PhysicsWorld::applyRollingModel(float dt) {

@@ -111,6 +111,8 @@ private:
     // How many sub-steps this step needs so that no ball that may meet something moves too far in one.
     int substepsFor(float seconds) const;
     void scanContacts(std::vector<Event>& begun);
+    void keepFrozenPairs();
+    void forgetTouching(std::uint64_t id);
     void applyRollingModel(float dt);
     // Between Bullet's collision detection and its solver: the cloth lets balls drop through its
     // openings, cushion restitution follows the impact speed, ball-ball friction the sliding speed.

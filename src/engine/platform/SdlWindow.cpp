@@ -1,5 +1,6 @@
 #include "engine/platform/SdlWindow.h"
 
+#include <algorithm>
 #include <thread>
 
 #include <SDL.h>
@@ -178,6 +179,14 @@ void SdlWindow::present() {
 std::string SdlWindow::rendererName() const {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name ? name : "";
+}
+
+int SdlWindow::largestDrawableSide() const {
+    GLint viewport[2] = {0, 0}, buffer = 0, texture = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &buffer);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &texture);
+    return std::min({viewport[0], viewport[1], buffer, texture});
 }
 
 }  // namespace Baizora

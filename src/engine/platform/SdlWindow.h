@@ -49,6 +49,9 @@ public:
     void setTargetFrameRate(int framesPerSecond) { m_targetFrameRate = framesPerSecond; }
     // The driver's GL_RENDERER string, e.g. "llvmpipe (LLVM 15.0.6, 256 bits)".
     std::string rendererName() const;
+    // The widest and tallest picture the driver can draw into and sample from (viewport, render
+    // buffer and texture limits), in pixels.
+    int largestDrawableSide() const;
 
 private:
     SdlWindow() = default;

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -61,30 +63,37 @@ SettingsFile::SettingsFile(fs::path file, Log& log) : m_path(std::move(file)), m
 }
 
 void SettingsFile::load() {
-    auto read = readSmallFile(m_path, kMaxBytes);
-    if (auto* err = std::get_if<SmallFileError>(&read)) {
-        if (!err->missing)
+    if (auto values = read(true)) m_values = std::move(*values);
+}
+
+std::optional<SettingsFile::Values> SettingsFile::read(bool report) const {
+    auto file = readSmallFile(m_path, kMaxBytes);
+    if (auto* err = std::get_if<SmallFileError>(&file)) {
+        if (report && !err->missing)
             m_log.debug("settings: " + m_path.string() + " " + err->what +
                         "; using defaults until a value is set");
-        return;
+        return std::nullopt;
     }
-    auto doc = nlohmann::json::parse(std::get<std::string>(read), nullptr, false);
+    auto doc = nlohmann::json::parse(std::get<std::string>(file), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        m_log.debug("settings: " + m_path.string() + " is damaged; using defaults until a value is set");
-        return;
+        if (report)
+            m_log.debug("settings: " + m_path.string() + " is damaged; using defaults until a value is set");
+        return std::nullopt;
     }
+    Values values;
     std::vector<std::string> dropped;
     for (auto& [key, value] : doc.items()) {
         if (auto v = storable(value))
-            m_values[key] = *v;
+            values[key] = *v;
         else
             dropped.push_back(key);
     }
-    if (!dropped.empty()) {
+    if (report && !dropped.empty()) {
         std::string line = "settings: " + m_path.string() + ": dropped \"" + excerpt(dropped.front()) + "\"";
         if (dropped.size() > 1) line += " and " + std::to_string(dropped.size() - 1) + " more";
         m_log.debug(line + ", not a whole number of 32 bits nor a float in range");
     }
+    return values;
 }
 
 int SettingsFile::getInt(std::string_view key, int fallback) const {
@@ -105,6 +114,7 @@ bool SettingsFile::has(std::string_view key) const {
 
 void SettingsFile::setInt(std::string_view key, int value) {
     m_values.insert_or_assign(std::string(key), Value(value));
+    m_setHere.insert(std::string(key));
     save();
 }
 
@@ -116,10 +126,39 @@ void SettingsFile::setFloat(std::string_view key, float value) {
         return;
     }
     m_values.insert_or_assign(std::string(key), Value(value));
+    m_setHere.insert(std::string(key));
     save();
 }
 
+// Held while a write reads the file back and replaces it, so that two instances of the game take
+// turns; without a lock (a folder that cannot hold one) the write goes ahead all the same.
+class SettingsFile::WriteLock {
+public:
+    explicit WriteLock(const fs::path& settings) {
+        const std::string name = settings.string() + ".lock";
+        m_fd = ::open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (m_fd >= 0)
+            while (::flock(m_fd, LOCK_EX) != 0 && errno == EINTR) {
+            }
+    }
+    ~WriteLock() {
+        if (m_fd >= 0) ::close(m_fd);  // closing releases the lock
+    }
+    WriteLock(const WriteLock&) = delete;
+    WriteLock& operator=(const WriteLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
 void SettingsFile::save() {
+    std::error_code ec;
+    fs::create_directories(m_path.parent_path(), ec);
+    WriteLock lock(m_path);
+    // Another instance may have written since: its values stay, only the keys set here change.
+    if (auto onDisk = read(false))
+        for (auto& [key, value] : *onDisk)
+            if (!m_setHere.count(key)) m_values.insert_or_assign(key, value);
     nlohmann::json doc = nlohmann::json::object();
     for (auto& [key, value] : m_values) {
         if (std::holds_alternative<int>(value))
@@ -135,11 +174,12 @@ void SettingsFile::save() {
             m_log.debug("settings: cannot write " + m_path.string() + ": " + why + "; values kept in memory");
         m_reportedWriteFailure = true;
     };
-    std::error_code ec;
-    fs::create_directories(m_path.parent_path(), ec);
-    const fs::path tmp = m_path.string() + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A name of this write's own: two writers never share a temporary file.
+    std::string tmpName = m_path.string() + ".XXXXXX";
+    const int fd = ::mkostemp(tmpName.data(), O_CLOEXEC);
     if (fd < 0) return fail(std::strerror(errno));
+    const fs::path tmp = tmpName;
+    ::fchmod(fd, 0644);
     std::size_t written = 0;
     while (written < text.size()) {
         const ssize_t n = ::write(fd, text.data() + written, text.size() - written);

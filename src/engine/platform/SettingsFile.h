@@ -1,10 +1,14 @@
 #pragma once
-// The settings store kept in a JSON file. Every write is atomic (temporary file, flush, rename);
-// a damaged or unreadable file is reported once and read as empty, and is left alone until a value
-// is set. Only a regular file of at most kMaxBytes is read; a value the store cannot hold (an integer
-// beyond 32 bits, a float beyond float range, a string) is dropped with one log line.
+// The settings store kept in a JSON file. Every write is atomic (a temporary file of its own, flush,
+// rename) and merges: the file is read back under a lock and only the keys this store set change, so
+// two instances of the game keep each other's values. A damaged or unreadable file is reported once
+// and read as empty, and is left alone until a value is set. Only a regular file of at most kMaxBytes is
+// read; a value the store cannot hold (an integer beyond 32 bits, a float beyond float range, a string) is
+// dropped with one log line.
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -34,12 +38,17 @@ public:
 
 private:
     using Value = std::variant<int, float>;
+    using Values = std::map<std::string, Value, std::less<>>;
+    class WriteLock;
     void load();
+    // The file's values; nothing when it is missing, unreadable or damaged (logged when `report`).
+    std::optional<Values> read(bool report) const;
     void save();
 
     std::filesystem::path m_path;
     Log& m_log;
-    std::map<std::string, Value, std::less<>> m_values;
+    Values m_values;
+    std::set<std::string, std::less<>> m_setHere;  // keys this store has set, the ones its writes change
     bool m_reportedWriteFailure = false;
 };
 

@@ -6,6 +6,7 @@ namespace Baizora {
 
 void TableModel::visitFields(FieldVisitor& v) {
     const Bounds positive = Bounds::above(0.0);
+    const Bounds atLeastZero = Bounds::atLeast(0.0);
     v.field("halfLength", halfLength, positive);
     v.field("halfWidth", halfWidth, positive);
     v.field("cornerMouth", cornerMouth, positive);
@@ -14,13 +15,21 @@ void TableModel::visitFields(FieldVisitor& v) {
     v.field("sideFacingDeg", sideFacingDeg, Bounds{90.0, 180.0});
     v.field("noseHeight", noseHeight, positive);
     v.field("cushionWidth", cushionWidth, positive);
+    v.field("cushionFaceSlopeDeg", cushionFaceSlopeDeg, Bounds{0.0, 90.0});
+    v.field("cushionSlab", cushionSlab, positive);
+    v.field("railSetback", railSetback, atLeastZero);
+    v.field("sideFacingInset", sideFacingInset, atLeastZero);
     v.field("railWidth", railWidth, positive);
     v.field("railHeight", railHeight, positive);
-    v.field("cornerShelf", cornerShelf, Bounds::atLeast(0.0));
-    v.field("sideShelf", sideShelf, Bounds::atLeast(0.0));
+    v.field("cornerShelf", cornerShelf, atLeastZero);
+    v.field("sideShelf", sideShelf, atLeastZero);
     v.field("cornerPocketRadius", cornerPocketRadius, positive);
     v.field("sidePocketRadius", sidePocketRadius, positive);
+    v.field("pocketDepth", pocketDepth, positive);
     v.field("dropDepth", dropDepth, positive);
+    v.field("railEdgeRadius", railEdgeRadius, atLeastZero);
+    v.field("railCornerRadius", railCornerRadius, atLeastZero);
+    v.field("apronDepth", apronDepth, positive);
     v.field("bedHeight", bedHeight, positive);
 }
 

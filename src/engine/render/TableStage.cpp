@@ -11,7 +11,7 @@
 
 namespace Baizora::render {
 
-TableStage::TableStage(GlRenderer& renderer, const TableShape& table) {
+TableStage::TableStage(GlRenderer& renderer, const TableDimensions& table) {
     for (const TablePart& part : buildTable(table)) {
         MeshInstance instance;
         instance.mesh = renderer.addMesh(part.mesh);
@@ -75,12 +75,12 @@ CameraView TableStage::camera(const glm::vec3& eye, const glm::vec3& target, flo
     return c;
 }
 
-CameraView TableStage::matchCamera(const TableShape& table, glm::ivec2 viewport) {
+CameraView TableStage::matchCamera(const TableDimensions& table, glm::ivec2 viewport) {
     const float headRail = table.halfLength + table.cushionWidth + table.railWidth;
     return camera({-headRail - 19.0f, 25.0f, 0.0f}, {-1.5f, -4.5f, 0.0f}, 36.0f, viewport);
 }
 
-LightSetup TableStage::lights(const TableShape& table) {
+LightSetup TableStage::lights(const TableDimensions& table) {
     LightSetup l;
     l.keyPosition = {0.0f, 22.0f, 0.0f};
     l.keyPoolRadius = table.halfLength + table.railWidth + 12.0f;

@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/RenderScene.h"
-#include "engine/render/mesh/TableShape.h"
+#include "host/TableDimensions.h"
 
 namespace Baizora::render {
 
@@ -17,7 +17,7 @@ class GlRenderer;
 class TableStage {
 public:
     // Ball maps are "balls/ball0" (the cue ball) to "balls/ball15".
-    TableStage(GlRenderer& renderer, const TableShape& table);
+    TableStage(GlRenderer& renderer, const TableDimensions& table);
 
     // The still parts: room, floor, frame, rails, cushions, cloth, sights and pocket liners.
     void addTable(RenderScene& scene) const;
@@ -31,9 +31,9 @@ public:
                              glm::ivec2 viewport);
     // The view of a player standing behind the head string, eyes at about 1.6 m: the whole bed in
     // the frame, the foot rail at the top, the near pockets just inside the bottom corners.
-    static CameraView matchCamera(const TableShape& table, glm::ivec2 viewport);
+    static CameraView matchCamera(const TableDimensions& table, glm::ivec2 viewport);
     // The lamp over the middle of this table.
-    static LightSetup lights(const TableShape& table);
+    static LightSetup lights(const TableDimensions& table);
 
 private:
     std::vector<MeshInstance> m_table;

@@ -1,33 +1,36 @@
 #include "engine/render/TextureCache.h"
 
-#include <stb_image.h>
+#include <variant>
 
 namespace Baizora {
 
-std::variant<TextureRef, std::string> TextureCache::get(std::string_view name) {
+TextureRef TextureCache::get(std::string_view name) {
     if (auto it = m_cache.find(name); it != m_cache.end()) return it->second;
-    std::variant<TextureRef, std::string> result;
+    TextureRef result;
     const std::string key(name);
     // Names come from content files: keep them inside the texture folder.
-    const bool safe = !name.empty() && name.front() != '/' && name.find("..") == std::string_view::npos;
-    const std::filesystem::path file = m_dir / (key + ".png");
-    int w = 0, h = 0, channels = 0;
-    unsigned char* pixels = safe ? stbi_load(file.c_str(), &w, &h, &channels, 4) : nullptr;
-    if (pixels) {
-        auto t = std::make_shared<Texture>();
-        t->name = key;
-        t->width = w;
-        t->height = h;
-        t->rgba.assign(pixels, pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-        stbi_image_free(pixels);
-        result = TextureRef(std::move(t));
+    if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) {
+        m_failures[key] = {false, "not a texture name"};
     } else {
-        result = "texture \"" + key + "\": " +
-                 (safe ? "cannot load " + file.string() + ": " + stbi_failure_reason()
-                       : std::string("not a texture name"));
+        auto loaded = loadPicture(m_dir / (key + ".png"));
+        if (auto* picture = std::get_if<Picture>(&loaded)) {
+            auto t = std::make_shared<Texture>();
+            t->name = key;
+            t->width = picture->width;
+            t->height = picture->height;
+            t->rgba = std::move(picture->rgba);
+            result = std::move(t);
+        } else {
+            m_failures[key] = std::get<PictureError>(loaded);
+        }
     }
     m_cache.emplace(key, result);
     return result;
+}
+
+const PictureError* TextureCache::failure(std::string_view name) const {
+    auto it = m_failures.find(name);
+    return it == m_failures.end() ? nullptr : &it->second;
 }
 
 }  // namespace Baizora

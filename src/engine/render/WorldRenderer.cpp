@@ -2,7 +2,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/TableShapeOf.h"
 #include "host/Bloom.h"
 #include "host/Camera.h"
 #include "host/GameObject.h"
@@ -16,16 +15,6 @@
 
 namespace Baizora {
 namespace {
-
-bool sameShape(const render::TableShape& a, const render::TableShape& b) {
-    return a.halfLength == b.halfLength && a.halfWidth == b.halfWidth && a.cornerMouth == b.cornerMouth &&
-           a.sideMouth == b.sideMouth && a.cornerFacingDeg == b.cornerFacingDeg &&
-           a.sideFacingDeg == b.sideFacingDeg && a.noseHeight == b.noseHeight &&
-           a.cushionWidth == b.cushionWidth && a.railWidth == b.railWidth && a.railHeight == b.railHeight &&
-           a.cornerPocketRadius == b.cornerPocketRadius && a.sidePocketRadius == b.sidePocketRadius &&
-           a.cornerPocketOffset == b.cornerPocketOffset && a.sidePocketOffset == b.sidePocketOffset &&
-           a.bedHeight == b.bedHeight;
-}
 
 glm::mat4 modelMatrix(const Transform& t) {
     return glm::scale(glm::translate(glm::mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation()),
@@ -53,7 +42,7 @@ std::unique_ptr<WorldRenderer> WorldRenderer::create(render::RendererOptions opt
 }
 
 WorldRenderer::WorldRenderer(std::unique_ptr<render::GlRenderer> gl) : m_gl(std::move(gl)) {
-    const render::TableShape standard;
+    const TableDimensions standard;
     m_stages.emplace_back(standard, std::make_unique<render::TableStage>(*m_gl, standard));
     const render::TableStage& stage = *m_stages.front().second;
     const render::MeshInstance cue = stage.cue(glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
@@ -79,9 +68,9 @@ Renderer::NameSet WorldRenderer::materialNames() const {
 }
 
 const render::TableStage& WorldRenderer::stageFor(const TableModel& model) {
-    const render::TableShape wanted = tableShapeOf(model);
+    const TableDimensions& wanted = model;
     for (const auto& [shape, stage] : m_stages)
-        if (sameShape(shape, wanted)) return *stage;
+        if (shape == wanted) return *stage;
     m_stages.emplace_back(wanted, std::make_unique<render::TableStage>(*m_gl, wanted));
     return *m_stages.back().second;
 }
@@ -117,13 +106,13 @@ void WorldRenderer::gatherCamera(World& world) {
 
 void WorldRenderer::gatherLights(World& world) {
     // The first point or spot light is the lamp over the table, the first directional one the fill.
-    const TableModel* table = nullptr;
+    const TableDimensions* table = nullptr;
     for (const Ref<TableModel>& t : world.findAll<TableModel>())
         if (t->enabled()) {
             table = t.get();
             break;
         }
-    m_scene.lights = render::TableStage::lights(table ? tableShapeOf(*table) : render::TableShape{});
+    m_scene.lights = render::TableStage::lights(table ? *table : TableDimensions{});
     bool key = false, fill = false;
     for (const Ref<Light>& light : world.findAll<Light>()) {
         if (!light->enabled()) continue;

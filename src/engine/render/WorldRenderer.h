@@ -45,7 +45,7 @@ private:
 
     std::unique_ptr<render::GlRenderer> m_gl;
     // One stage per table shape met; the first, of the default shape, also gives balls and cue.
-    std::vector<std::pair<render::TableShape, std::unique_ptr<render::TableStage>>> m_stages;
+    std::vector<std::pair<TableDimensions, std::unique_ptr<render::TableStage>>> m_stages;
     std::map<std::string, render::MeshId, std::less<>> m_meshes;
     std::map<std::string, render::MaterialId, std::less<>> m_materials;
     render::MaterialId m_defaultMaterial;  // for a mesh renderer with no material named

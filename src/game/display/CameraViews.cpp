@@ -11,6 +11,10 @@ namespace {
 constexpr float kAimBehind = 5.0f, kAimHeight = 3.0f, kAimAhead = 6.0f;
 // The top view leaves this much of the screen round the table.
 constexpr float kTopMargin = 1.04f;
+// On a wide screen the HUD's strip of ball icons and name plates runs along the top edge, and the
+// pause and view buttons down the left: the table takes at most these shares of the screen's height
+// and width, and sits this share of the height below the middle.
+constexpr float kWideTableHeight = 0.8f, kWideTableWidth = 0.84f, kWideTableDrop = 0.05f;
 
 }  // namespace
 
@@ -38,9 +42,14 @@ CameraPose topViewPose(const ViewBounds& bounds, float fovDeg, float aspect, flo
     // Half of the table along the screen's width and along its height.
     const float across = tall ? bounds.tableHalfExtent.y : bounds.tableHalfExtent.x;
     const float upDown = tall ? bounds.tableHalfExtent.x : bounds.tableHalfExtent.y;
-    const float height = std::max(across / (t * std::max(aspect, 1e-3f)), upDown / t) * kTopMargin;
+    const float heightShare = tall ? 1.0f : kWideTableHeight, widthShare = tall ? 1.0f : kWideTableWidth;
+    const float height =
+        std::max(across / (t * std::max(aspect, 1e-3f) * widthShare), upDown / (t * heightShare)) *
+        kTopMargin;
     CameraPose pose;
     pose.eye = {0.0f, bounds.railHeight + height * zoom, 0.0f};
+    // The screen's up on a wide screen is -z: the eye moved that way lowers the table on the screen.
+    if (!tall) pose.eye.z -= 2.0f * kWideTableDrop * height * zoom * t;
     // The head end at the bottom of a tall screen, the head end on the left of a wide one.
     pose.rotation = lookRotation({0.0f, -1.0f, 0.0f}, tall ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, -1));
     return pose;

@@ -1,6 +1,7 @@
 #include "game/screens/MainMenuState.h"
 
 #include "game/hub/BaseGameManager.h"
+#include "game/screens/StoredGameType.h"
 #include "host/Fields.h"
 #include "host/World.h"
 
@@ -60,7 +61,7 @@ void MainMenuState::showPanel(const Ref<GameObject>& shown, const Ref<GameObject
 }
 
 int MainMenuState::getLevelToLoad() {
-    return world().settings().getInt("GameType", 0) + 1;
+    return storedGameType(world(), 0) + 1;
 }
 
 void MainMenuState::handleStartGame() {
@@ -69,8 +70,10 @@ void MainMenuState::handleStartGame() {
 }
 
 void MainMenuState::toggleEnemies() {
-    const int enemy = world().settings().getInt("Enemy", 0) + 1;
-    world().settings().setInt("Enemy", enemy < static_cast<int>(enemyTextures.size()) ? enemy : 0);
+    // Compared before stepping, so that a stored value at the top of the range cannot overflow.
+    const int enemy = world().settings().getInt("Enemy", 0);
+    const bool steps = enemy >= 0 && enemy < static_cast<int>(enemyTextures.size()) - 1;
+    world().settings().setInt("Enemy", steps ? enemy + 1 : 0);
     updateEnemy();
 }
 

@@ -1,7 +1,9 @@
 #include "game/screens/MenuPoolGame.h"
 
+#include "game/cue/PoolCue.h"
 #include "game/hub/BaseGameManager.h"
 #include "game/players/BasePlayer.h"
+#include "game/screens/StoredGameType.h"
 #include "host/World.h"
 
 namespace Baizora {
@@ -22,12 +24,13 @@ void MenuPoolGame::onGameOver(const std::string&) {
 }
 
 void MenuPoolGame::loadGame() {
-    load(world().settings().getInt("GameType", 1) != 0 ? "9Ball" : "8Ball");
+    load(storedGameType(world(), 1) != 0 ? "9Ball" : "8Ball");
 }
 
 // The old table and its players are taken out of play at once, not at the end of the frame: the new
 // table sits in the same place, and its pockets would otherwise catch the old balls, and its match
-// find the old players.
+// find the old players. The cue leaves the table's hierarchy when it fires, so it goes on its own;
+// left behind, it would be the first cue the new players find, and theirs would never shoot.
 void MenuPoolGame::load(const std::string& str) {
     auto remove = [this](GameObject& old) {
         old.setActive(false);
@@ -37,6 +40,8 @@ void MenuPoolGame::load(const std::string& str) {
         if (GameObject* old = world().find(name).get()) remove(*old);
     for (const Ref<BasePlayer>& player : world().findAll<BasePlayer>())
         if (BasePlayer* p = player.get()) remove(p->gameObject());
+    for (const Ref<PoolCue>& cue : world().findAll<PoolCue>())
+        if (PoolCue* c = cue.get()) remove(c->gameObject());
     if (GameObject* table = world().instantiate(str).get()) table->setName(str);
 }
 

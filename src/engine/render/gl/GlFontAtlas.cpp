@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
+#include <variant>
 
 #include <stb_truetype.h>
+
+#include "engine/render/FontFile.h"
 
 namespace Baizora::render {
 namespace {
@@ -44,11 +46,15 @@ struct GlFontAtlas::Baked {
 };
 
 GlFontAtlas::GlFontAtlas(const std::filesystem::path& fontFile, std::string& error) {
-    std::ifstream in(fontFile, std::ios::binary);
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto read = readFontFile(fontFile);
+    if (auto* problem = std::get_if<std::string>(&read)) {
+        error = "font " + fontFile.string() + ": " + *problem + "; texts are not drawn";
+        return;
+    }
+    auto& bytes = std::get<std::vector<unsigned char>>(read);
     stbtt_fontinfo info;
-    if (bytes.empty() || !stbtt_InitFont(&info, bytes.data(), stbtt_GetFontOffsetForIndex(bytes.data(), 0))) {
-        error = "font " + fontFile.string() + ": cannot be read as a TrueType font";
+    if (!stbtt_InitFont(&info, bytes.data(), 0)) {
+        error = "font " + fontFile.string() + ": cannot be read as a TrueType font; texts are not drawn";
         return;
     }
     m_font = std::move(bytes);

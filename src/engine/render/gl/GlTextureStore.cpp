@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <variant>
 #include <vector>
 
 namespace Baizora::render {
@@ -57,6 +58,9 @@ std::vector<stbi_uc> halve(const std::vector<stbi_uc>& src, int w, int h, bool s
 
 GlTextureStore::GlTextureStore(std::filesystem::path dir, Report report)
     : m_dir(std::move(dir)), m_report(std::move(report)) {
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (largest > 0) m_maxSide = std::min(m_maxSide, static_cast<int>(largest));
     const unsigned char pixel[4] = {255, 255, 255, 255};
     glGenTextures(1, &m_white);
     glBindTexture(GL_TEXTURE_2D, m_white);
@@ -77,17 +81,15 @@ GLuint GlTextureStore::get(const std::string& name, bool srgb) {
     if (auto it = m_textures.find(key); it != m_textures.end()) return it->second;
     // Names come from content: keep them inside the texture folder.
     const bool safe = name.front() != '/' && name.find("..") == std::string::npos;
-    const std::filesystem::path file = m_dir / (name + ".png");
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* pixels = safe ? stbi_load(file.c_str(), &w, &h, &channels, 4) : nullptr;
+    std::variant<Picture, PictureError> loaded = PictureError{false, "not a texture name"};
+    if (safe) loaded = loadPicture(m_dir / (name + ".png"), m_maxSide);
     GLuint id = m_white;
-    if (pixels) {
+    if (auto* picture = std::get_if<Picture>(&loaded)) {
+        int w = picture->width, h = picture->height;
         glGenTextures(1, &id);
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        std::vector<stbi_uc> level(pixels,
-                                   pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-        stbi_image_free(pixels);
+        std::vector<stbi_uc> level = std::move(picture->rgba);
         for (int mip = 0;; ++mip) {
             glTexImage2D(GL_TEXTURE_2D, mip, srgb ? GL_SRGB8_ALPHA8 : GL_RGBA8, w, h, 0, GL_RGBA,
                          GL_UNSIGNED_BYTE, level.data());
@@ -101,10 +103,7 @@ GLuint GlTextureStore::get(const std::string& name, bool srgb) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     } else if (m_report) {
-        m_report("texture \"" + name + "\": " +
-                 (safe ? "cannot load " + file.string() + ": " + stbi_failure_reason()
-                       : std::string("not a texture name")) +
-                 "; drawn plain");
+        m_report("texture \"" + name + "\": " + std::get<PictureError>(loaded).what + "; drawn plain");
     }
     m_textures.emplace(key, id);
     return id;

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "engine/render/PictureFile.h"
 #include "engine/render/gl/GlApi.h"
 
 namespace Baizora::render {
@@ -26,6 +27,7 @@ private:
     std::filesystem::path m_dir;
     Report m_report;
     GLuint m_white = 0;
+    int m_maxSide = kMaxPictureSide;  // lowered to what this GL context takes
     std::map<std::pair<std::string, bool>, GLuint> m_textures;
 };
 

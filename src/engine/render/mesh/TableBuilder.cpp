@@ -13,16 +13,13 @@ namespace Baizora::render {
 namespace {
 
 constexpr float kPi = glm::pi<float>();
-constexpr float kLip = 0.28f;         // rounding of the rail's outer edge
-constexpr float kOuterCorner = 1.6f;  // rail corner radius seen from above
-constexpr float kApronDepth = 3.2f;   // apron below the bed
-constexpr float kLinerDepth = 1.8f;
 
 // The table's outlines in the +x +z quarter; the other quarters are mirror images.
 struct Quarter {
     float xi, zi;      // inner edge of the rails (the cushions' backs)
     float xo, zo;      // outer edge of the rails' flat tops
     float rc;          // corner radius of that outer edge
+    float lip;         // rounding of the rails' outer edge, below that outline
     glm::vec2 corner;  // corner hole centre
     float cornerR;
     glm::vec2 side;  // side hole centre
@@ -32,17 +29,19 @@ struct Quarter {
     float aSide;  // angle about `side` where that hole crosses z = zi
 };
 
-Quarter quarterOf(const TableShape& t) {
+Quarter quarterOf(const TableDimensions& t) {
     Quarter q{};
     q.xi = t.halfLength + t.cushionWidth;
     q.zi = t.halfWidth + t.cushionWidth;
-    q.xo = q.xi + t.railWidth - kLip;
-    q.zo = q.zi + t.railWidth - kLip;
-    q.rc = kOuterCorner - kLip;
-    q.corner = {t.halfLength + t.cornerPocketOffset, t.halfWidth + t.cornerPocketOffset};
-    q.cornerR = t.cornerPocketRadius;
-    q.side = {0.0f, t.halfWidth + t.sidePocketOffset};
-    q.sideR = t.sidePocketRadius;
+    q.lip = t.railEdgeRadius;
+    q.xo = q.xi + t.railWidth - q.lip;
+    q.zo = q.zi + t.railWidth - q.lip;
+    q.rc = t.railCornerRadius - q.lip;
+    const std::array<PocketHole, 6> holes = pocketHoles(t);
+    q.corner = holes[1].centre;  // foot-top
+    q.cornerR = holes[1].radius;
+    q.side = holes[4].centre;  // top side
+    q.sideR = holes[4].radius;
     auto chord = [](float r, float d) { return std::sqrt(std::max(r * r - d * d, 1e-4f)); };
     const float z1 = q.corner.y - chord(q.cornerR, q.xi - q.corner.x);
     q.aEnd = std::atan2(z1 - q.corner.y, q.xi - q.corner.x);
@@ -109,7 +108,8 @@ void railTops(MeshData& mesh, const Quarter& q, float height) {
 }
 
 // The rail's rounded outer edge and the apron below it, swept round the whole table.
-MeshData apron(const Quarter& q, float railHeight) {
+MeshData apron(const TableDimensions& t, const Quarter& q) {
+    const float railHeight = t.railHeight, lip = q.lip, depth = t.apronDepth;
     std::vector<glm::vec3> path;
     for (int k = 0; k < 4; ++k) {
         const glm::vec2 s = kQuarters[k];
@@ -127,17 +127,17 @@ MeshData apron(const Quarter& q, float railHeight) {
     for (int i = 0; i <= 5; ++i) {
         const float a = 0.5f * kPi * (1.0f - static_cast<float>(i) / 5.0f);
         profile.push_back(
-            {{-kLip * std::cos(a), railHeight - kLip + kLip * std::sin(a)}, {-std::cos(a), std::sin(a)}});
+            {{-lip * std::cos(a), railHeight - lip + lip * std::sin(a)}, {-std::cos(a), std::sin(a)}});
     }
-    profile.push_back({{-kLip, -0.6f}, {-1.0f, 0.0f}});
-    profile.push_back({{-kLip + 0.12f, -0.75f}, {-0.7f, -0.7f}});
-    profile.push_back({{-kLip + 0.12f, -kApronDepth + 0.3f}, {-1.0f, 0.0f}});
-    profile.push_back({{-kLip + 0.35f, -kApronDepth}, {-0.5f, -0.85f}});
-    profile.push_back({{1.6f, -kApronDepth}, {0.0f, -1.0f}});
+    profile.push_back({{-lip, -0.6f}, {-1.0f, 0.0f}});
+    profile.push_back({{-lip + 0.12f, -0.75f}, {-0.7f, -0.7f}});
+    profile.push_back({{-lip + 0.12f, -depth + 0.3f}, {-1.0f, 0.0f}});
+    profile.push_back({{-lip + 0.35f, -depth}, {-0.5f, -0.85f}});
+    profile.push_back({{1.6f, -depth}, {0.0f, -1.0f}});
     return sweepProfile(profile, path, true);
 }
 
-MeshData cushions(const TableShape& t) {
+MeshData cushions(const TableDimensions& t) {
     MeshData mesh;
     const float g = t.cornerMouth / std::sqrt(2.0f), sideHalf = t.sideMouth * 0.5f;
     const float hx = t.halfLength, hz = t.halfWidth, cf = glm::radians(t.cornerFacingDeg),
@@ -211,10 +211,10 @@ MeshData cushions(const TableShape& t) {
 }
 
 // Cups under the holes and the leather-lined cut-outs of the rails around them.
-MeshData pocketLiners(const TableShape& t, const Quarter& q) {
+MeshData pocketLiners(const TableDimensions& t, const Quarter& q) {
     MeshData mesh;
     for (const PocketHole& hole : pocketHoles(t)) {
-        mesh.append(makePocketCup(hole.radius, kLinerDepth, 0.35f),
+        mesh.append(makePocketCup(hole.radius, t.pocketDepth, 0.35f),
                     glm::translate(glm::mat4(1.0f), glm::vec3(hole.centre.x, -0.004f, hole.centre.y)));
     }
     auto wall = [&](glm::vec2 centre, float radius, float a0, float a1, glm::vec2 s) {
@@ -241,7 +241,7 @@ MeshData pocketLiners(const TableShape& t, const Quarter& q) {
 
 // Brass plates over the rails' outer corners, wrapped over the rounded edge, framing the corner
 // pockets: a little proud of the wood so that they read as fitted parts.
-MeshData castings(const TableShape& t, const Quarter& q) {
+MeshData castings(const TableDimensions& t, const Quarter& q) {
     MeshData mesh;
     constexpr float kProud = 0.025f, kReach = 0.35f, kSkirt = 0.5f;
     const glm::vec2 outerCentre(q.xo - q.rc, q.zo - q.rc);
@@ -262,11 +262,11 @@ MeshData castings(const TableShape& t, const Quarter& q) {
     std::vector<ProfilePoint> profile;
     for (int i = 0; i <= 5; ++i) {
         const float a = 0.5f * kPi * (1.0f - static_cast<float>(i) / 5.0f);
-        const float r = kLip + kProud;
-        profile.push_back({{kLip - r * std::cos(a) - kLip, t.railHeight - kLip + r * std::sin(a)},
+        const float r = q.lip + kProud;
+        profile.push_back({{q.lip - r * std::cos(a) - q.lip, t.railHeight - q.lip + r * std::sin(a)},
                            {-std::cos(a), std::sin(a)}});
     }
-    profile.push_back({{-kLip - kProud, t.railHeight - kLip - kSkirt}, {-1.0f, 0.0f}});
+    profile.push_back({{-q.lip - kProud, t.railHeight - q.lip - kSkirt}, {-1.0f, 0.0f}});
     for (glm::vec2 s : kQuarters) {
         std::vector<glm::vec2> p = plate;
         for (glm::vec2& v : p) v = mirror(v, s);
@@ -283,7 +283,7 @@ MeshData castings(const TableShape& t, const Quarter& q) {
     return mesh;
 }
 
-MeshData sights(const TableShape& t, const Quarter& q) {
+MeshData sights(const TableDimensions& t, const Quarter& q) {
     MeshData mesh;
     const float y = t.railHeight + 0.004f;
     auto diamond = [&](glm::vec2 c, bool alongX) {
@@ -296,7 +296,7 @@ MeshData sights(const TableShape& t, const Quarter& q) {
     };
     // A diamond on every eighth of the long rails (the side pocket takes the middle one) and every
     // quarter of the end rails, on the middle of the rail.
-    const float zs = (q.zi + q.zo + kLip) * 0.5f, xs = (q.xi + q.xo + kLip) * 0.5f;
+    const float zs = (q.zi + q.zo + q.lip) * 0.5f, xs = (q.xi + q.xo + q.lip) * 0.5f;
     for (int k : {-3, -2, -1, 1, 2, 3}) {
         const float x = static_cast<float>(k) * t.halfLength / 4.0f;
         diamond({x, zs}, true);
@@ -310,10 +310,10 @@ MeshData sights(const TableShape& t, const Quarter& q) {
     return mesh;
 }
 
-MeshData frame(const TableShape& t, const Quarter& q) {
-    MeshData mesh = apron(q, t.railHeight);
+MeshData frame(const TableDimensions& t, const Quarter& q) {
+    MeshData mesh = apron(t, q);
     // Turned-looking square legs, a little in from the corners, and one under each side pocket.
-    const float legTop = -kApronDepth, floor = -t.bedHeight, legH = legTop - floor;
+    const float legTop = -t.apronDepth, floor = -t.bedHeight, legH = legTop - floor;
     const float lx = q.xo - 2.6f, lz = q.zo - 2.2f;
     for (glm::vec2 p : {glm::vec2(lx, lz), glm::vec2(-lx, lz), glm::vec2(lx, -lz), glm::vec2(-lx, -lz),
                         glm::vec2(0.0f, lz), glm::vec2(0.0f, -lz)}) {
@@ -324,11 +324,11 @@ MeshData frame(const TableShape& t, const Quarter& q) {
     }
     // The slate's underside between the aprons, seen only from low cameras.
     mesh.append(makeBox({2.0f * q.xo, 0.4f, 2.0f * q.zo}),
-                glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -kApronDepth + 0.6f, 0.0f)));
+                glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, -t.apronDepth + 0.6f, 0.0f)));
     return mesh;
 }
 
-MeshData floorPlane(const TableShape& t) {
+MeshData floorPlane(const TableDimensions& t) {
     MeshData mesh;
     const float y = -t.bedHeight, hx = 110.0f, hz = 80.0f;
     const glm::vec3 up(0.0f, 1.0f, 0.0f);
@@ -337,7 +337,7 @@ MeshData floorPlane(const TableShape& t) {
     return mesh;
 }
 
-MeshData room(const TableShape& t) {
+MeshData room(const TableDimensions& t) {
     // Walls and ceiling facing inward, around the floor; a hall's high ceiling (5 m) leaves room
     // for the camera to see the whole table from straight above on a tall screen.
     MeshData mesh;
@@ -363,18 +363,7 @@ MeshData room(const TableShape& t) {
 
 }  // namespace
 
-std::array<PocketHole, 6> pocketHoles(const TableShape& t) {
-    const float cx = t.halfLength + t.cornerPocketOffset, cz = t.halfWidth + t.cornerPocketOffset;
-    const float sz = t.halfWidth + t.sidePocketOffset;
-    return {{{{-cx, cz}, t.cornerPocketRadius},
-             {{cx, cz}, t.cornerPocketRadius},
-             {{-cx, -cz}, t.cornerPocketRadius},
-             {{cx, -cz}, t.cornerPocketRadius},
-             {{0.0f, sz}, t.sidePocketRadius},
-             {{0.0f, -sz}, t.sidePocketRadius}}};
-}
-
-std::vector<TablePart> buildTable(const TableShape& t) {
+std::vector<TablePart> buildTable(const TableDimensions& t) {
     const Quarter q = quarterOf(t);
     std::vector<TablePart> parts;
     parts.push_back({TablePartKind::Cloth, clothBed(q)});

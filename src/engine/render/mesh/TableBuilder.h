@@ -8,7 +8,8 @@
 
 #include "engine/render/Material.h"
 #include "engine/render/mesh/MeshData.h"
-#include "engine/render/mesh/TableShape.h"
+#include "engine/render/mesh/PocketHoles.h"
+#include "host/TableDimensions.h"
 
 namespace Baizora::render {
 
@@ -19,7 +20,7 @@ struct TablePart {
     MeshData mesh;  // in world coordinates: draw with the identity model matrix
 };
 
-std::vector<TablePart> buildTable(const TableShape& table);
+std::vector<TablePart> buildTable(const TableDimensions& table);
 
 // The look of each part: the table, room and floor textures under content/textures.
 Material tableMaterial(TablePartKind kind);

@@ -1,12 +1,13 @@
-// The drawn table from the generated one: each hole the renderer cuts in the cloth is where the
-// physics table's opening is, so a ball falls where the player sees a pocket.
+// The one description of the table, as the generator writes it: its defaults are the generated table,
+// and each hole the renderer cuts in the cloth is where the physics table's opening is, so a ball
+// falls where the player sees a pocket.
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "engine/render/TableShapeOf.h"
+#include "engine/render/mesh/PocketHoles.h"
 #include "game/table/PocketTrigger.h"
 #include "host/CylinderCollider.h"
 #include "host/TableModel.h"
@@ -15,7 +16,19 @@
 namespace Baizora::test {
 namespace {
 
-TEST(TableShapeOf, DrawnHolesAreTheOpeningsOfTheGeneratedTable) {
+TEST(TableDimensions, DefaultsAreTheGeneratedNineFootTable) {
+    // The renderer's first table and the lamp without a table use the defaults; every field the
+    // generator writes is read (the loader refuses a field it does not know).
+    for (const char* game : {"8Ball", "9Ball"}) {
+        TableFixture f(game);
+        const auto models = f.setup->getComponentsInChildren<TableModel>();
+        ASSERT_EQ(models.size(), 1u) << game;
+        const TableDimensions& generated = *models.front();
+        EXPECT_EQ(generated, TableDimensions{}) << game;
+    }
+}
+
+TEST(TableDimensions, DrawnHolesAreTheOpeningsOfTheGeneratedTable) {
     // In pocketHoles' order. The generator rounds positions to 0.0001 unit; tolerance 0.001 (0.06 mm).
     const std::array<std::string, 6> names{"TopHead",    "TopFoot", "BottomHead",
                                            "BottomFoot", "TopSide", "BottomSide"};
@@ -23,7 +36,7 @@ TEST(TableShapeOf, DrawnHolesAreTheOpeningsOfTheGeneratedTable) {
         TableFixture f(game);
         const auto models = f.setup->getComponentsInChildren<TableModel>();
         ASSERT_EQ(models.size(), 1u) << game;
-        const auto holes = render::pocketHoles(tableShapeOf(*models.front()));
+        const auto holes = render::pocketHoles(*models.front());
         const auto triggers = f.setup->getComponentsInChildren<PocketTrigger>();
         ASSERT_EQ(triggers.size(), names.size()) << game;
         for (const auto& trigger : triggers) {

@@ -1,0 +1,17 @@
+#include "game/screens/StoredGameType.h"
+
+#include <string>
+
+#include "host/World.h"
+
+namespace Baizora {
+
+int storedGameType(World& world, int whenAbsent) {
+    const int stored = world.settings().getInt("GameType", whenAbsent);
+    if (stored == 0 || stored == 1) return stored;
+    world.log().debug("GameType " + std::to_string(stored) + " is no game; taken as " +
+                      std::to_string(whenAbsent));
+    return whenAbsent;
+}
+
+}  // namespace Baizora
