@@ -221,8 +221,8 @@ TEST(CameraRig, TheTopViewHoldsTheWholeTableOnEveryScreenShape) {
                 EXPECT_LE(p.y, static_cast<float>(size.y));
                 least = std::min({least, p.x, p.y, size.x - p.x, size.y - p.y});
             }
-        // And it fills the screen: the table's corners within a tenth of the screen of its edge.
-        EXPECT_LT(least, 0.1f * static_cast<float>(std::min(size.x, size.y)));
+        // And it fills the screen but for the HUD's margins: a corner within 15 % of the screen of its edge.
+        EXPECT_LT(least, 0.15f * static_cast<float>(std::min(size.x, size.y)));
     }
 }
 
