@@ -3,6 +3,8 @@
 // inner part of the table's playing area, and every text inside its panel.
 #include <algorithm>
 #include <array>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -170,6 +172,16 @@ TEST(HudLayout, TextWidthsComeFromTheScreenFontOrAnEstimateWhenItIsMissing) {
         std::find(lines.begin(), lines.end(),
                   "font " + (dir / "no-font.ttf").string() + ": cannot be read; text widths are estimated"),
         lines.end());
+
+    // A damaged font (the real one cut short) is measured as a missing one, never read past its end.
+    std::ifstream real(render::kScreenFontFile, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(real)), {});
+    ASSERT_GT(bytes.size(), 4096u);
+    bytes.resize(bytes.size() / 3);
+    config.fontFile = dir.write("cut.ttf", bytes);
+    Engine damaged(config, gameComponents());
+    EXPECT_FLOAT_EQ(damaged.textMetrics().width("Player 1", 20), 8 * 0.6f * 20);
+    EXPECT_TRUE(damaged.log().contains("font " + config.fontFile.string() + ": cannot be read"));
 }
 
 // At 1280 x 720 the pixel values of the rules come out unchanged; elsewhere the same anchors with

@@ -7,41 +7,13 @@
 #include <stb_truetype.h>
 
 #include "engine/render/FontFile.h"
+#include "engine/render/Latin1.h"
 
 namespace Baizora::render {
-namespace {
-
-constexpr int kFirst = 32, kCount = 224;  // space to ÿ
-
-std::vector<int> decodeLatin1(const std::string& utf8) {
-    std::vector<int> out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto c = static_cast<unsigned char>(utf8[i]);
-        int code = '?';
-        std::size_t len = 1;
-        if (c < 0x80) {
-            code = c;
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-            code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-            len = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            len = 3;
-        } else if ((c & 0xF8) == 0xF0) {
-            len = 4;
-        }
-        if (code < kFirst || code >= kFirst + kCount) code = '?';
-        out.push_back(code);
-        i += len;
-    }
-    return out;
-}
-
-}  // namespace
-
 struct GlFontAtlas::Baked {
     GLuint texture = 0;
     int size = 0;
-    std::vector<stbtt_packedchar> chars = std::vector<stbtt_packedchar>(kCount);
+    std::vector<stbtt_packedchar> chars = std::vector<stbtt_packedchar>(kLatin1Count);
     ~Baked() { glDeleteTextures(1, &texture); }
 };
 
@@ -72,8 +44,8 @@ GlFontAtlas::Baked& GlFontAtlas::bake(int pixelHeight) {
         stbtt_pack_context pack;
         stbtt_PackBegin(&pack, pixels.data(), side, side, 0, 1, nullptr);
         stbtt_PackSetOversampling(&pack, pixelHeight < 40 ? 2 : 1, 1);
-        const int ok = stbtt_PackFontRange(&pack, m_font.data(), 0, static_cast<float>(pixelHeight), kFirst,
-                                           kCount, slot->chars.data());
+        const int ok = stbtt_PackFontRange(&pack, m_font.data(), 0, static_cast<float>(pixelHeight),
+                                           kFirstLatin1, kLatin1Count, slot->chars.data());
         stbtt_PackEnd(&pack);
         if (ok || side >= 4096) {
             slot->size = side;
@@ -96,9 +68,9 @@ GLuint GlFontAtlas::layout(const std::string& utf8, float pixelHeight, glm::vec2
     Baked& baked = bake(size);
     // stb lays out with y down: walk on a flipped baseline, then flip each quad back.
     float x = origin.x, y = 0.0f;
-    for (int code : decodeLatin1(utf8)) {
+    for (int code : latin1Codes(utf8)) {
         stbtt_aligned_quad q;
-        stbtt_GetPackedQuad(baked.chars.data(), baked.size, baked.size, code - kFirst, &x, &y, &q, 0);
+        stbtt_GetPackedQuad(baked.chars.data(), baked.size, baked.size, code - kFirstLatin1, &x, &y, &q, 0);
         out.push_back({{q.x0, origin.y - q.y1}, {q.x1, origin.y - q.y0}, {q.s0, q.t1}, {q.s1, q.t0}});
     }
     return baked.texture;
@@ -108,7 +80,8 @@ float GlFontAtlas::width(const std::string& utf8, float pixelHeight) {
     const int size = std::clamp(static_cast<int>(std::lround(pixelHeight)), 6, 400);
     Baked& baked = bake(size);
     float w = 0.0f;
-    for (int code : decodeLatin1(utf8)) w += baked.chars[static_cast<std::size_t>(code - kFirst)].xadvance;
+    for (int code : latin1Codes(utf8))
+        w += baked.chars[static_cast<std::size_t>(code - kFirstLatin1)].xadvance;
     return w;
 }
 
