@@ -12,6 +12,10 @@
 #include <variant>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
 #include "app/GameWindow.h"
@@ -207,6 +211,12 @@ int playInWindow(Engine& engine, const GameWindow& window, const Options& o, Fra
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // Large images (quality 2's multisampled still layer, freed after each use) get pages of their
+    // own, so that freeing them gives the memory back: glibc would otherwise raise this threshold
+    // past the first one freed and keep the next in its heap.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     installStopSignals();
     Options o;
     CommandLine options("baizora", "Starts the game in a window.");

@@ -1,5 +1,6 @@
 // Frames drawn offscreen by real Mesa and read back.
 #include <cstring>
+#include <filesystem>
 
 #include <SDL.h>
 
@@ -238,6 +239,120 @@ TEST_F(RenderTest, ScreenPicturesShowAsTheyAreAtHalfGreyAndTextIsDrawn) {
     }
     EXPECT_GT(yellow, 300);
     EXPECT_EQ(strayLeft, 0);
+}
+
+TEST_F(RenderTest, TheScreenLayerAfterAPanelChangesEqualsAFullRedraw) {
+    // The menu's own pictures over the table. The layer of screen pictures and texts is drawn again
+    // only where an item changed: after each change the frame must be the one drawn from scratch.
+    std::filesystem::copy(std::filesystem::path(BAIZORA_TEST_CONTENT_DIR) / "textures/GUI",
+                          rig.dir() / "GUI");
+    std::string error;
+    render::RendererOptions options;
+    options.textureDir = rig.dir().path();
+    auto reference = render::GlRenderer::create(options, error);
+    ASSERT_TRUE(reference) << error;
+    const render::TableStage referenceStage(*reference, rig.table);
+    reference->setStaticCacheEnabled(false);
+
+    struct Change {
+        const char* what;
+        void (*apply)(RenderScene&);
+        bool small;  // touches a small part of the screen
+    };
+    const Change changes[] = {
+        {"a button pressed darker",
+         [](RenderScene& s) { s.quads[2].tint = glm::vec4(0.3f, 0.3f, 0.3f, 0.5f); }, true},
+        {"a heading's words", [](RenderScene& s) { s.texts[0].text = "Graphics"; }, true},
+        {"a name moved", [](RenderScene& s) { s.texts[1].position.x += 7.5f; }, true},
+        {"a button gone", [](RenderScene& s) { s.quads.erase(s.quads.begin() + 3); }, true},
+        {"the panel sliding in",
+         [](RenderScene& s) {
+             for (render::ScreenQuad& q : s.quads) q.rect.x -= 40.25f;
+             s.texts[0].position.x -= 40.25f;
+         },
+         false},
+        {"everything gone",
+         [](RenderScene& s) {
+             s.quads.clear();
+             s.texts.clear();
+         },
+         false},
+    };
+    const long long whole = 640LL * 360;
+    // Quality 2 blooms, and then the layer is laid over the window instead of into the picture.
+    for (int quality : {1, 2}) {
+        SCOPED_TRACE(quality);
+        RenderScene scene = rig.tableScene();
+        const glm::vec4 grey(0.5f);
+        scene.quads = {
+            {"GUI/GUI_panel", grey, {150.0f, 30.0f, 340.0f, 300.0f}},  // stretched: sampled with mipmaps
+            {"GUI/GUI_8ball", grey, {192.0f, 80.0f, 256.0f, 256.0f}},  // at its own size
+            {"GUI/GUI_options", {0.4f, 0.4f, 0.4f, 0.5f}, {200.0f, 40.0f, 90.0f, 45.0f}},
+            {"GUI/GUI_back", grey, {350.0f, 40.0f, 90.0f, 45.0f}},
+        };
+        scene.texts = {
+            {"Options", {320.0f, 290.0f}, 36.0f, {1.0f, 0.85f, 0.4f, 1.0f}, render::TextAlign::Centre},
+            {"Computer", {20.0f, 330.0f}, 18.0f, glm::vec4(1.0f), render::TextAlign::Left}};
+        scene.settings = render::RenderSettings::forQuality(quality);
+        rig.draw(scene);
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.what);
+            change.apply(scene);
+            const Image cached = rig.draw(scene);
+            const long long redrawn = rig.renderer->lastFrame().screenPixelsRedrawn;
+            EXPECT_GT(redrawn, 0);
+            if (change.small) {
+                EXPECT_LT(redrawn, whole / 8) << "a small change redraws a small part";
+            }
+            reference->draw(scene);
+            EXPECT_EQ(differingPixels(cached, reference->readFrame()), 0);
+            rig.draw(scene);
+            EXPECT_EQ(rig.renderer->lastFrame().screenPixelsRedrawn, 0) << "an unchanged screen is kept";
+        }
+    }
+}
+
+TEST_F(RenderTest, TheMultisampledStillLayerIsMadeAgainEachTimeItIsDrawnSharp) {
+    // The multisampled target is freed once the still layer is resolved. Each later sharp redraw
+    // (the lights changed, the camera came to rest) makes it again and gives the same picture.
+    std::string error;
+    render::RendererOptions options;
+    options.textureDir = rig.dir().path();
+    auto reference = render::GlRenderer::create(options, error);
+    ASSERT_TRUE(reference) << error;
+    const render::TableStage referenceStage(*reference, rig.table);
+    reference->setStaticCacheEnabled(false);
+
+    RenderScene scene = rig.tableScene();
+    scene.settings = render::RenderSettings::forQuality(2);
+    ASSERT_GT(scene.settings.msaaSamples, 1);
+    const Image first = rig.draw(scene);
+    ASSERT_GT(rig.renderer->lastFrame().samples, 1);
+    RenderScene single = scene;
+    single.settings.msaaSamples = 0;
+    reference->draw(single);
+    EXPECT_GT(differingPixels(first, reference->readFrame()), 100) << "the edges are smoothed by the samples";
+
+    scene.lights.keyColour *= 0.8f;
+    const Image dimmer = rig.draw(scene);
+    EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
+    EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
+    reference->draw(scene);
+    EXPECT_EQ(differingPixels(dimmer, reference->readFrame()), 0);
+
+    scene.lights = rig.tableScene().lights;
+    EXPECT_EQ(differingPixels(rig.draw(scene), first), 0);
+    EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
+    const glm::mat4 rest = scene.camera.view;
+    scene.camera.view[3].x += 0.3f;
+    rig.draw(scene);
+    EXPECT_TRUE(rig.renderer->lastFrame().staticLayerCoarse);
+    scene.camera.view = rest;
+    rig.draw(scene);  // moving back: still coarse
+    const Image rested = rig.draw(scene);
+    EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
+    EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
+    EXPECT_EQ(differingPixels(rested, first), 0);
 }
 
 TEST(RenderContentTest, MissingTexturesAreReportedOnceByNameAndDrawnPlain) {

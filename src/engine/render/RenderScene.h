@@ -61,6 +61,7 @@ struct ScreenQuad {
     std::string texture;  // name below the content texture folder, without ".png"
     glm::vec4 tint{0.5f};
     glm::vec4 rect{0.0f};  // x, y, width, height in pixels, origin bottom-left
+    friend bool operator==(const ScreenQuad&, const ScreenQuad&) = default;
 };
 
 enum class TextAlign { Left, Centre, Right };
@@ -71,6 +72,7 @@ struct ScreenText {
     float pixelHeight = 32.0f;
     glm::vec4 colour{1.0f};
     TextAlign align = TextAlign::Left;
+    friend bool operator==(const ScreenText&, const ScreenText&) = default;
 };
 
 struct RenderSettings {

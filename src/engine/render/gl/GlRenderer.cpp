@@ -12,6 +12,7 @@
 #include "engine/render/gl/GlFontAtlas.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlScreenLayer.h"
 #include "engine/render/gl/GlShaders.h"
 #include "engine/render/gl/GlTarget.h"
 #include "engine/render/gl/GlTextureStore.h"
@@ -22,11 +23,6 @@ namespace {
 struct LineVertex {
     glm::vec3 position;
     glm::vec4 colour;
-};
-
-struct ScreenVertex {
-    glm::vec2 position;
-    glm::vec2 uv;
 };
 
 // Everything the cached still layer depends on, flattened so that "unchanged" is one comparison.
@@ -100,11 +96,13 @@ public:
     std::unique_ptr<GlProgram> meshProgram, ballProgram, shadowProgram, lineProgram, screenProgram;
     std::unique_ptr<GlTextureStore> textures;
     std::unique_ptr<GlFontAtlas> font;
+    std::unique_ptr<GlScreenLayer> screen;
     std::unique_ptr<GlBloom> bloom;
     std::vector<std::unique_ptr<GlMesh>> meshes;
     std::vector<Material> materials;
     // `cache` holds the still layer, `stillSamples` draws it with MSAA before it is resolved into
-    // the cache, `work` is the cache plus what moves, copied to the window each frame.
+    // the cache (and is freed then), `work` is the cache plus what moves, copied to the window each
+    // frame.
     GlTarget cache, stillSamples, work;
     GlTarget coarse;  // the still layer, smaller, while the camera moves
     std::vector<float> cachedSignature, shownSignature;
@@ -114,7 +112,8 @@ public:
     bool cacheCoarse = false;  // the cache holds a stretched smaller still layer
     bool workValid = false;
     bool bloomValid = false;
-    GLuint quadVao = 0, quadVbo = 0, lineVao = 0, lineVbo = 0, screenVao = 0, screenVbo = 0;
+    bool screenWasInWork = true;  // `work` holds the screen's layer
+    GLuint quadVao = 0, quadVbo = 0, lineVao = 0, lineVbo = 0;
     int maxSamples = 0;
     glm::ivec2 lastSize{0};
     glm::mat4 viewProjection{1.0f};
@@ -127,10 +126,8 @@ public:
     ~Impl() {
         glDeleteBuffers(1, &quadVbo);
         glDeleteBuffers(1, &lineVbo);
-        glDeleteBuffers(1, &screenVbo);
         glDeleteVertexArrays(1, &quadVao);
         glDeleteVertexArrays(1, &lineVao);
-        glDeleteVertexArrays(1, &screenVao);
     }
 
     void mark(const char* pass) {
@@ -354,65 +351,16 @@ public:
         return region;
     }
 
-    void drawScreenQuad(const std::vector<ScreenVertex>& v, GLuint texture, const glm::vec4& tint,
-                        bool text) {
-        glBindTexture(GL_TEXTURE_2D, texture);
-        screenProgram->set("uTint", tint);
-        screenProgram->set("uText", text ? 1 : 0);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(v.size() * sizeof(ScreenVertex)), v.data(),
-                     GL_STREAM_DRAW);
-        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(v.size()));
+    void reportMissingFont(const RenderScene& s) {
+        if (font || s.texts.empty() || fontReported) return;
+        fontReported = true;
+        if (options.report)
+            options.report("font " + options.fontFile.string() + ": not loaded; texts are not drawn");
     }
 
-    static void addRect(std::vector<ScreenVertex>& v, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv0,
-                        glm::vec2 uv1) {
-        v.insert(v.end(), {{p0, uv0},
-                           {{p1.x, p0.y}, {uv1.x, uv0.y}},
-                           {p1, uv1},
-                           {p0, uv0},
-                           {p1, uv1},
-                           {{p0.x, p1.y}, {uv0.x, uv1.y}}});
-    }
-
-    void drawScreen(const RenderScene& s, glm::ivec2 size) {
-        if (s.quads.empty() && s.texts.empty()) return;
-        glDisable(GL_DEPTH_TEST);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        screenProgram->use();
-        screenProgram->set("uScreen", glm::vec2(size));
-        screenProgram->set("uMap", 0);
-        glActiveTexture(GL_TEXTURE0);
-        glBindVertexArray(screenVao);
-        glBindBuffer(GL_ARRAY_BUFFER, screenVbo);
-        std::vector<ScreenVertex> v;
-        for (const ScreenQuad& q : s.quads) {
-            v.clear();
-            // Pictures are stored top row first: flip v so they stand upright.
-            addRect(v, {q.rect.x, q.rect.y}, {q.rect.x + q.rect.z, q.rect.y + q.rect.w}, {0.0f, 1.0f},
-                    {1.0f, 0.0f});
-            drawScreenQuad(v, textures->get(q.texture, false), q.tint, false);
-        }
-        if (!font && !s.texts.empty() && !fontReported) {
-            fontReported = true;
-            if (options.report)
-                options.report("font " + options.fontFile.string() + ": not loaded; texts are not drawn");
-        }
-        for (const ScreenText& t : s.texts) {
-            if (!font || t.text.empty()) continue;
-            glm::vec2 origin = t.position;
-            if (t.align != TextAlign::Left) {
-                const float w = font->width(t.text, t.pixelHeight);
-                origin.x -= t.align == TextAlign::Centre ? w * 0.5f : w;
-            }
-            std::vector<GlyphQuad> glyphs;
-            const GLuint atlas = font->layout(t.text, t.pixelHeight, origin, glyphs);
-            v.clear();
-            for (const GlyphQuad& g : glyphs) addRect(v, g.p0, g.p1, g.uv0, g.uv1);
-            drawScreenQuad(v, atlas, t.colour, true);
-        }
-        glDisable(GL_BLEND);
+    // A window rectangle as it lies in the targets, which are drawn upside down, and back.
+    static glm::ivec4 turnedOver(const glm::ivec4& r, glm::ivec2 size) {
+        return {r.x, size.y - r.y - r.w, r.z, r.w};
     }
 
     void beginPass(const RenderScene& s) {
@@ -440,7 +388,12 @@ public:
         }
         beginPass(s);
         drawMeshes(s, true);
-        if (samples > 1) stillSamples.copyTo(cache, all, true);
+        if (samples > 1) {
+            stillSamples.copyTo(cache, all, true);
+            // Four samples a pixel of colour and depth outweigh every other target together, and
+            // are needed only until the next time the still layer is drawn sharp.
+            stillSamples.release();
+        }
     }
 
     // The still layer of a moving camera: smaller each way, single-sampled, then its colour
@@ -496,8 +449,19 @@ public:
         }
 
         buildLines(s);
+        reportMissingFont(s);
+        // The screen's layer is blended into `work` itself, only where either was drawn anew, but
+        // bloom reads `work` and is added over it: with bloom the layer goes over the window.
+        const bool screenInWork = !(s.settings.bloom && bloom);
+        if (screenInWork != screenWasInWork) workValid = false;
+        screenWasInWork = screenInWork;
+        ScreenRegion screenChanged = screen->update(s.quads, s.texts, size, !cacheEnabled);
+        for (const glm::ivec4& r : screenChanged.rects())
+            info.screenPixelsRedrawn += static_cast<long long>(r.z) * r.w;
+        mark("screen layer");
         std::vector<float> moving = movingSignature(s);
-        if (stillChanged || !workValid || moving != shownSignature) {
+        if (stillChanged || !workValid || moving != shownSignature ||
+            (screenInWork && !screenChanged.empty())) {
             ScreenRegion region = movingRegion(s, size);
             // Back to the still layer where moving things were and are, then draw them anew.
             // A coarse still layer is in `work` already.
@@ -507,6 +471,8 @@ public:
             } else if (!cacheCoarse) {
                 restore.add(region);
                 restore.add(shownRegion);
+                if (screenInWork)
+                    for (const glm::ivec4& r : screenChanged.rects()) restore.add(turnedOver(r, size));
             }
             for (const glm::ivec4& r : restore.rects()) {
                 cache.copyTo(work, r, true);
@@ -522,6 +488,17 @@ public:
             mark("moving meshes");
             drawLines();
             mark("lines");
+            if (screenInWork) {
+                std::vector<glm::ivec4> where;
+                if (cacheCoarse) {
+                    where.emplace_back(0, 0, size);
+                } else {
+                    for (const glm::ivec4& r : restore.rects()) where.push_back(turnedOver(r, size));
+                }
+                work.bind();
+                screen->blend(where, size, true);
+                mark("screen");
+            }
             shownRegion = std::move(region);
             shownSignature = std::move(moving);
             workValid = true;
@@ -540,8 +517,11 @@ public:
         glViewport(0, 0, size.x, size.y);
         if (s.settings.bloom && bloom) bloom->addToWindow(size);
         mark("to window");
-        drawScreen(s, size);
-        mark("screen");
+        if (!screenInWork) {
+            const glm::ivec4 all(0, 0, size);
+            screen->blend(std::span(&all, 1), size, false);
+            mark("screen");
+        }
         glBindVertexArray(0);
     }
 };
@@ -579,6 +559,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
         if (impl->options.report) impl->options.report(fontError);
         impl->fontReported = true;
     }
+    impl->screen = std::make_unique<GlScreenLayer>(*impl->screenProgram, *impl->textures, impl->font.get());
     glGetIntegerv(GL_MAX_SAMPLES, &impl->maxSamples);
 
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
@@ -600,15 +581,6 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(LineVertex),
                           reinterpret_cast<const void*>(offsetof(LineVertex, colour)));
 
-    glGenVertexArrays(1, &impl->screenVao);
-    glGenBuffers(1, &impl->screenVbo);
-    glBindVertexArray(impl->screenVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl->screenVbo);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex), nullptr);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(ScreenVertex),
-                          reinterpret_cast<const void*>(offsetof(ScreenVertex, uv)));
     glBindVertexArray(0);
     return std::unique_ptr<GlRenderer>(new GlRenderer(std::move(impl)));
 }

@@ -7,6 +7,7 @@
 // While only the camera moves the still layer changes every frame: it is then drawn smaller (a
 // half or a third of the size each way, by quality) without MSAA and stretched into the cache, as
 // a software rasteriser pays for pixels filled, and drawn sharp again once the camera stands still.
+// The screen's pictures and texts are kept the same way in a layer of their own (GlScreenLayer).
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -32,9 +33,10 @@ struct RendererOptions {
 // What the last draw did, for tests and frame statistics.
 struct FrameInfo {
     bool staticLayerRedrawn = false;
-    bool staticLayerCoarse = false;  // the still layer was drawn smaller, the camera moving
-    bool sceneRedrawn = false;       // false when nothing had changed and the last picture was shown again
-    long long restoredPixels = 0;    // pixels of the still layer copied back under what moved
+    bool staticLayerCoarse = false;     // the still layer was drawn smaller, the camera moving
+    bool sceneRedrawn = false;          // false when nothing had changed and the last picture was shown again
+    long long restoredPixels = 0;       // pixels of the still layer copied back under what moved
+    long long screenPixelsRedrawn = 0;  // pixels of the screen's pictures and texts drawn anew
     int meshesDrawn = 0;
     int shadowsDrawn = 0;
     int samples = 0;  // MSAA samples in use

@@ -33,8 +33,10 @@ public:
     // Copies the whole colour image into the window's framebuffer, turned the right way up.
     void presentToWindow(glm::ivec2 windowSize) const;
 
-private:
+    // Frees the images; the next ensure() makes them again.
     void release();
+
+private:
     GLuint m_fbo = 0, m_texture = 0, m_colourBuffer = 0, m_depthBuffer = 0;
     glm::ivec2 m_size{0};
     int m_samples = -1;

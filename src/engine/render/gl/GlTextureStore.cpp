@@ -87,6 +87,7 @@ GLuint GlTextureStore::get(const std::string& name, bool srgb) {
     if (auto* picture = std::get_if<Picture>(&loaded)) {
         int w = picture->width, h = picture->height;
         glGenTextures(1, &id);
+        m_sizes.emplace(id, glm::ivec2(w, h));
         glBindTexture(GL_TEXTURE_2D, id);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         std::vector<stbi_uc> level = std::move(picture->rgba);
@@ -107,6 +108,11 @@ GLuint GlTextureStore::get(const std::string& name, bool srgb) {
     }
     m_textures.emplace(key, id);
     return id;
+}
+
+glm::ivec2 GlTextureStore::size(const std::string& name, bool srgb) {
+    const auto it = m_sizes.find(get(name, srgb));
+    return it == m_sizes.end() ? glm::ivec2(1) : it->second;
 }
 
 }  // namespace Baizora::render

@@ -6,6 +6,8 @@
 #include <map>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/render/PictureFile.h"
 #include "engine/render/gl/GlApi.h"
 
@@ -22,6 +24,8 @@ public:
     // The texture for `name`; `srgb` for colour pictures shown lit, linear for screen pictures.
     GLuint get(const std::string& name, bool srgb);
     GLuint white() const { return m_white; }
+    // The picture's width and height in pixels, loading it if need be; 1 x 1 when it cannot be loaded.
+    glm::ivec2 size(const std::string& name, bool srgb);
 
 private:
     std::filesystem::path m_dir;
@@ -29,6 +33,7 @@ private:
     GLuint m_white = 0;
     int m_maxSide = kMaxPictureSide;  // lowered to what this GL context takes
     std::map<std::pair<std::string, bool>, GLuint> m_textures;
+    std::map<GLuint, glm::ivec2> m_sizes;
 };
 
 }  // namespace Baizora::render
