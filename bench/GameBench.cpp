@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/sim/GameRunner.h"
+#include "engine/core/ContentCache.h"
 
 namespace Baizora {
 namespace {
@@ -9,11 +10,13 @@ namespace {
 void wholeGames(benchmark::State& state, int scene) {
     unsigned long long seed = 1;
     double sim = 0, wall = 0;
+    const auto content =
+        std::make_shared<ContentCache>(BAIZORA_DEFAULT_CONTENT_DIR);  // read once, as the simulator does
     for (auto _ : state) {
         GameSettings s;
         s.scene = scene;
         s.seed = seed++;
-        const GameReport r = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR);
+        const GameReport r = playGame(s, content);
         sim += r.simSeconds;
         wall += r.wallSeconds;
     }

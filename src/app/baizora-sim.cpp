@@ -4,6 +4,7 @@
 //                                 plays N computer-versus-computer games, one JSON line each, then a summary
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,6 +13,7 @@
 #include "app/OptionValues.h"
 #include "app/sim/GameRunner.h"
 #include "app/sim/ShotRunner.h"
+#include "engine/core/ContentCache.h"
 #include "engine/platform/ContentLocation.h"
 #include "engine/platform/SmallFile.h"
 
@@ -39,12 +41,14 @@ int games(const GamesOptions& options) {
     int finished = 0;
     long long shots = 0;
     double sim = 0, wall = 0;
+    // Every game starts from the same files: read and decode them once.
+    const auto files = std::make_shared<Baizora::ContentCache>(*content);
     for (long long i = 0; i < options.count; ++i) {
         Baizora::GameSettings settings;
         settings.scene = options.scene;
         settings.seed = static_cast<unsigned long long>(options.seed + i);
         settings.maxSeconds = options.maxSeconds;
-        const auto report = Baizora::playGame(settings, *content);
+        const auto report = Baizora::playGame(settings, files);
         std::printf("%s\n", report.toJson(static_cast<int>(i), settings.seed).dump().c_str());
         std::fflush(stdout);
         finished += report.finished ? 1 : 0;

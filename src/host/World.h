@@ -1,10 +1,11 @@
 #pragma once
 // Everything the game asks of its host: the scene and its queries, templates and scene loads,
 // time, routines, tweens, settings, randomness, the log and adverts.
-#include <functional>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -49,21 +50,24 @@ public:
     // First object with this name (or slash path from a root) in creation order, active or not.
     virtual Ref<GameObject> find(std::string_view nameOrPath) const = 0;
 
-    // Calls `visit` for every component whose object is active in the hierarchy, in creation order.
-    virtual void forEachActiveComponent(
-        const std::function<void(const std::shared_ptr<Component>&)>& visit) const = 0;
+    // Every component of an active object that is a T (or derives from one), in creation order.
     template <class T>
     std::vector<Ref<T>> findAll() const {
+        const ComponentsOfType found = componentsOfType(typeid(T), &isA<T>);
         std::vector<Ref<T>> out;
-        forEachActiveComponent([&](const std::shared_ptr<Component>& c) {
-            if (auto t = std::dynamic_pointer_cast<T>(c)) out.emplace_back(t);
-        });
+        out.reserve(found.indices.size());
+        for (std::uint32_t i : found.indices)
+            if (const auto& c = (*found.components)[i]; c->gameObject().activeInHierarchy())
+                out.emplace_back(std::static_pointer_cast<T>(c));
         return out;
     }
     template <class T>
     Ref<T> findFirst() const {
-        auto all = findAll<T>();
-        return all.empty() ? Ref<T>() : all.front();
+        const ComponentsOfType found = componentsOfType(typeid(T), &isA<T>);
+        for (std::uint32_t i : found.indices)
+            if (const auto& c = (*found.components)[i]; c->gameObject().activeInHierarchy())
+                return Ref<T>(std::static_pointer_cast<T>(c));
+        return {};
     }
 
     // --- Scenes --------------------------------------------------------------------------------
@@ -90,9 +94,26 @@ public:
     virtual TextureRef texture(std::string_view name) = 0;
 
 protected:
+    using ComponentList = std::vector<std::shared_ptr<Component>>;
+    using TypeTest = bool (*)(const Component&);
+    // Every component of the scene, and the positions in it of those of one type. The indices stay
+    // valid until the next query; the list keeps its components alive while the caller walks it.
+    struct ComponentsOfType {
+        std::shared_ptr<const ComponentList> components;
+        const std::vector<std::uint32_t>& indices;
+    };
+    // `test` tells the type's components apart; it is asked only when the scene's components change.
+    virtual ComponentsOfType componentsOfType(std::type_index type, TypeTest test) const = 0;
+
     friend class EngineAccess<World>;
     // A component joined an object; the frame loop's list of components must include it.
     virtual void componentAttached() {}
+
+private:
+    template <class T>
+    static bool isA(const Component& c) {
+        return dynamic_cast<const T*>(&c) != nullptr;
+    }
 };
 
 }  // namespace Baizora

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/sim/GameRunner.h"
+#include "engine/core/ContentCache.h"
 #include "game/GameComponents.h"
 #include "game/table/PoolBall.h"
 #include "support/TestEngine.h"
@@ -17,13 +18,23 @@
 namespace Baizora::test {
 namespace {
 
+std::shared_ptr<ContentCache> freshContent() {
+    return std::make_shared<ContentCache>(BAIZORA_DEFAULT_CONTENT_DIR);
+}
+
+std::string withoutWallClock(const GameReport& report, unsigned long long seed) {
+    nlohmann::ordered_json json = report.toJson(0, seed);
+    json.erase("wallSeconds");
+    return json.dump();
+}
+
 TEST(WholeGames, SeededGamesOfEachKindFinishWithEveryBallOnTheTableOrDown) {
     for (int scene : {1, 2})
         for (unsigned long long seed : {11ull, 12ull, 13ull}) {
             GameSettings s;
             s.scene = scene;
             s.seed = seed;
-            const GameReport r = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR);
+            const GameReport r = playGame(s, freshContent());
             EXPECT_TRUE(r.finished) << scene << " " << seed << " " << r.result;
             EXPECT_EQ(r.offTable, 0) << scene << " " << seed;
             EXPECT_GT(r.shots, 0);
@@ -39,20 +50,32 @@ TEST(WholeGames, IdleStepsLeftOutPlayTheSameGamesAsSteppedOnes) {
             GameSettings s;
             s.scene = scene;
             s.seed = seed;
-            nlohmann::ordered_json skipped = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR).toJson(0, seed);
+            const std::string skipped = withoutWallClock(playGame(s, freshContent()), seed);
             s.skipIdleSteps = false;
-            nlohmann::ordered_json stepped = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR).toJson(0, seed);
-            skipped.erase("wallSeconds");
-            stepped.erase("wallSeconds");
-            EXPECT_EQ(skipped.dump(), stepped.dump()) << "scene " << scene << ", seed " << seed;
+            const std::string stepped = withoutWallClock(playGame(s, freshContent()), seed);
+            EXPECT_EQ(skipped, stepped) << "scene " << scene << ", seed " << seed;
+        }
+}
+
+// The simulator reads the content once and plays every game from it: a game must come out the same
+// whether its tables, pictures and clips were read for it or left over from the games before it.
+TEST(WholeGames, GamesFromSharedContentPlayLikeGamesFromFreshlyReadContent) {
+    const auto shared = freshContent();
+    for (int scene : {1, 2, 1})
+        for (unsigned long long seed : {3ull, 4ull}) {
+            GameSettings s;
+            s.scene = scene;
+            s.seed = seed;
+            EXPECT_EQ(withoutWallClock(playGame(s, shared), seed),
+                      withoutWallClock(playGame(s, freshContent()), seed))
+                << "scene " << scene << ", seed " << seed;
         }
 }
 
 TEST(WholeGames, SameSeedSameGameAndOtherSeedsOtherRacks) {
     GameSettings s;
     s.seed = 5;
-    const GameReport a = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR),
-                     b = playGame(s, BAIZORA_DEFAULT_CONTENT_DIR);
+    const GameReport a = playGame(s, freshContent()), b = playGame(s, freshContent());
     EXPECT_EQ(a.result, b.result);
     EXPECT_EQ(a.shots, b.shots);
     EXPECT_DOUBLE_EQ(a.simSeconds, b.simSeconds);

@@ -1,4 +1,6 @@
 // The order of one frame, as the game relies on it.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -81,6 +83,27 @@ TEST(FrameOrder, InstantiatedObjectsAreEnabledAtOnceAndStartNextFrame) {
     t.frames(1, 1.0f / 240.0f);
     EXPECT_THAT(journal, ElementsAre("T.start", "S.fixedUpdate", "T.fixedUpdate", "T.update", "S.lateUpdate",
                                      "T.lateUpdate", "S.onGui", "T.onGui"));
+}
+
+// A component waiting for its first frame gets it on the first frame it runs, however long after the
+// scene last changed; one that has had it never gets another.
+TEST(FrameOrder, FirstFrameComesOnceWhenAComponentFirstRuns) {
+    std::vector<std::string> journal;
+    TestEngine t;
+    auto a = t->createObject("A");
+    a->addComponent<Recorder>()->journal = &journal;
+    auto b = t->createObject("B");
+    b->setActive(false);
+    b->addComponent<Recorder>()->journal = &journal;
+    t.frames(3);
+    a->setActive(false);
+    a->setActive(true);
+    b->setActive(true);
+    journal.clear();
+    t.frames(2);
+    EXPECT_EQ(journal.front(), "B.start");
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "B.start"), 1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "A.start"), 0);
 }
 
 // Uses only the late update and leaves the other frame hooks as the base class has them.

@@ -88,6 +88,39 @@ TEST(Lifetime, QueriesFindActiveComponentsOfDerivedTypes) {
     EXPECT_FALSE(b->getComponent<Derived>());
 }
 
+// Queries keep per-type lists between scene changes: each change must show in the next query, in
+// creation order, and a list kept for a type must not keep a destroyed component alive.
+TEST(Lifetime, QueriesFollowTheSceneAsItChanges) {
+    TestEngine t;
+    auto a = t->createObject("A");
+    a->addComponent<Base>();
+    auto b = t->createObject("B");
+    ASSERT_EQ(t->findAll<Derived>().size(), 0u);
+    ASSERT_EQ(t->findAll<Base>().size(), 1u);
+
+    Ref<Derived> added = b->addComponent<Derived>();
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const Ref<Base>& c : t->findAll<Base>()) out.push_back(c->gameObject().name());
+        return out;
+    };
+    EXPECT_THAT(names(), ElementsAre("A", "B"));
+    EXPECT_EQ(t->findFirst<Derived>(), added);
+
+    a->setActive(false);
+    EXPECT_THAT(names(), ElementsAre("B"));
+    a->setActive(true);
+    auto c = t->createObject("C");
+    c->addComponent<Derived>();
+    EXPECT_THAT(names(), ElementsAre("A", "B", "C"));
+
+    t->destroy(*b);
+    t.frames(1);
+    EXPECT_FALSE(added);
+    EXPECT_THAT(names(), ElementsAre("A", "C"));
+    EXPECT_EQ(&t->findFirst<Derived>()->gameObject(), c.get());
+}
+
 // Destroys another object from update(): the loop that runs this frame must not trip over it.
 class Destroyer : public Component {
 public:

@@ -1,7 +1,10 @@
 // Scene files, templates and scene loads.
+#include <algorithm>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/core/ContentCache.h"
 #include "engine/core/ContentLoader.h"
 #include "game/GameComponents.h"
 #include "host/Fields.h"
@@ -49,6 +52,52 @@ ComponentRegistry registry() {
     r.add<Keeper>("Keeper");
     r.add<Tuned>("Tuned");
     return r;
+}
+
+// Engines given one content cache read each file once: the second builds its scene and has its
+// picture as the first read them, and a missing picture is still logged, once, by each engine.
+TEST(SceneLoad, EnginesSharingTheirContentReadEachFileOnce) {
+    TempDir dir;
+    dir.write("content/scenes/1.json",
+              R"({"objects": [{"name": "Table", "components": [{"type": "Tuned", "count": 7}]}]})");
+    std::filesystem::create_directories(dir / "content/textures");
+    std::filesystem::copy_file(
+        std::filesystem::path(BAIZORA_DEFAULT_CONTENT_DIR) / "textures/GUI/GUI_spin_dot.png",
+        dir / "content/textures/cloth.png");
+    const auto content = std::make_shared<ContentCache>(dir / "content");
+    auto engine = [&] {
+        EngineConfig config;
+        config.contentDir = dir / "content";
+        config.content = content;
+        config.settingsFile = dir / "settings.json";
+        config.logToStderr = false;
+        return std::make_unique<Engine>(config, registry());
+    };
+    auto missingLogged = [](Engine& e) {
+        return std::count_if(e.log().lines().begin(), e.log().lines().end(), [](const std::string& line) {
+            return line.find("texture \"felt\"") != std::string::npos;
+        });
+    };
+
+    auto first = engine();
+    ASSERT_FALSE(first->loadSceneNow(1));
+    const TextureRef cloth = first->texture("cloth");
+    ASSERT_TRUE(cloth);
+    EXPECT_FALSE(first->texture("felt"));
+    EXPECT_FALSE(first->texture("felt"));
+    EXPECT_EQ(missingLogged(*first), 1);
+    first.reset();
+
+    // Changed on disk, both are still what the first engine read.
+    dir.write("content/scenes/1.json", R"({"objects": []})");
+    dir.write("content/textures/cloth.png", "not a picture");
+    auto second = engine();
+    ASSERT_FALSE(second->loadSceneNow(1));
+    ASSERT_TRUE(second->findFirst<Tuned>());
+    EXPECT_EQ(second->findFirst<Tuned>()->count, 7);
+    EXPECT_EQ(second->texture("cloth"), cloth);
+    EXPECT_FALSE(second->texture("felt"));
+    EXPECT_EQ(missingLogged(*second), 1);
 }
 
 TEST(SceneLoad, LoadsFieldsReferencesAndNestedTemplatesThenReplacesAllButKeptObjects) {

@@ -87,7 +87,7 @@ nlohmann::ordered_json GameReport::toJson(int game, unsigned long long seed) con
             {"finished", finished}};
 }
 
-GameReport playGame(const GameSettings& settings, const std::filesystem::path& contentDir) {
+GameReport playGame(const GameSettings& settings, const std::shared_ptr<ContentCache>& content) {
     const auto started = std::chrono::steady_clock::now();
     // A settings store of the game's own, so that runs never touch the player's settings.
     const auto dir = std::filesystem::temp_directory_path() /
@@ -95,7 +95,8 @@ GameReport playGame(const GameSettings& settings, const std::filesystem::path& c
     GameReport report;
     {
         EngineConfig config;
-        config.contentDir = contentDir;
+        config.contentDir = content->dir();
+        config.content = content;
         config.settingsFile = dir / "settings.json";
         config.seed = settings.seed;
         config.logToStderr = false;

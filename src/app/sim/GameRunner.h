@@ -1,11 +1,13 @@
 #pragma once
 // Whole computer-versus-computer games with no window, as fast as the machine allows.
-#include <filesystem>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 namespace Baizora {
+
+class ContentCache;
 
 struct GameSettings {
     int scene = 1;  // 1 eight-ball, 2 nine-ball
@@ -27,8 +29,9 @@ struct GameReport {
     nlohmann::ordered_json toJson(int game, unsigned long long seed) const;
 };
 
-// Plays one game in the match scene with two computer players and a settings store of its own.
-// A content error comes back as the report's result with finished false.
-GameReport playGame(const GameSettings& settings, const std::filesystem::path& contentDir);
+// Plays one game in the match scene with two computer players and a settings store of its own, from
+// content read once for all the games given the same cache. A content error comes back as the report's
+// result with finished false.
+GameReport playGame(const GameSettings& settings, const std::shared_ptr<ContentCache>& content);
 
 }  // namespace Baizora

@@ -1,9 +1,7 @@
 #include "engine/core/ContentLoader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "engine/core/Excerpt.h"
 #include "engine/core/GameObjectAccess.h"
@@ -17,26 +15,14 @@ namespace Baizora {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-ContentLoader::ContentLoader(fs::path contentDir, const ComponentRegistry& registry, ObjectStore& store,
+ContentLoader::ContentLoader(ContentCache& content, const ComponentRegistry& registry, ObjectStore& store,
                              World& world, AssetLibrary& assets)
-    : m_dir(std::move(contentDir)), m_registry(registry), m_store(store), m_world(world), m_assets(assets) {
-}
-
-std::variant<const json*, ContentError> ContentLoader::document(const fs::path& file) {
-    const std::string key = file.string();
-    if (auto it = m_cache.find(key); it != m_cache.end()) return &it->second;
-    const std::string shown = fs::relative(file, m_dir).string();
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return ContentError{shown, "-", "-", "cannot open the file"};
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc;
-    try {
-        doc = json::parse(text.str());
-    } catch (const json::exception& e) {  // out_of_range too: a number beyond a double, such as 1e400
-        return ContentError{shown, "-", "-", std::string("broken JSON: ") + e.what()};
-    }
-    return &m_cache.emplace(key, std::move(doc)).first->second;
+    : m_content(content),
+      m_dir(content.dir()),
+      m_registry(registry),
+      m_store(store),
+      m_world(world),
+      m_assets(assets) {
 }
 
 std::optional<ContentError> ContentLoader::buildObject(ContentBuild& b, const json& desc, Transform* parent,
@@ -129,7 +115,7 @@ std::optional<ContentError> ContentLoader::buildInstance(ContentBuild& b, const 
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         return ContentError{b.file, path, "template", "no template \"" + excerpt(name) + "\""};
-    auto doc = document(file);
+    auto doc = m_content.document(file);
     if (auto* err = std::get_if<ContentError>(&doc)) return *err;
 
     ContentBuild inner;
@@ -203,7 +189,7 @@ std::optional<ContentError> ContentLoader::buildScene(int index, ContentBuild& b
     const fs::path file = m_dir / "scenes" / (std::to_string(index) + ".json");
     b.file = fs::relative(file, m_dir).string();
     if (!fs::exists(file)) return ContentError{b.file, "-", "-", "no such scene"};
-    auto doc = document(file);
+    auto doc = m_content.document(file);
     if (auto* err = std::get_if<ContentError>(&doc)) return *err;
     const json& scene = *std::get<const json*>(doc);
     if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())

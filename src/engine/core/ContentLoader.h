@@ -12,7 +12,6 @@
 // ...}. A reference field holds the name of an object in the same file, or a slash path from one of the
 // file's top-level objects ("Table/Pocket1").
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +22,7 @@
 
 #include "engine/core/AssetLibrary.h"
 #include "engine/core/ContentBuild.h"
+#include "engine/core/ContentCache.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/ObjectStore.h"
 #include "host/ComponentRegistry.h"
@@ -31,8 +31,8 @@ namespace Baizora {
 
 class ContentLoader {
 public:
-    ContentLoader(std::filesystem::path contentDir, const ComponentRegistry& registry, ObjectStore& store,
-                  World& world, AssetLibrary& assets);
+    ContentLoader(ContentCache& content, const ComponentRegistry& registry, ObjectStore& store, World& world,
+                  AssetLibrary& assets);
 
     // Loads content/scenes/<index>.json into the store; returns its top-level objects.
     std::variant<std::vector<std::shared_ptr<GameObject>>, ContentError> loadScene(int index);
@@ -51,7 +51,6 @@ private:
     std::optional<ContentError> buildScene(int index, ContentBuild& b);
     std::optional<ContentError> buildTemplate(std::string_view name, glm::vec3 position, glm::quat rotation,
                                               ContentBuild& b);
-    std::variant<const nlohmann::json*, ContentError> document(const std::filesystem::path& file);
     std::optional<ContentError> buildObject(ContentBuild& b, const nlohmann::json& desc, Transform* parent,
                                             const std::string& parentPath, std::shared_ptr<GameObject>& out);
     std::optional<ContentError> buildInstance(ContentBuild& b, const nlohmann::json& desc, Transform* parent,
@@ -60,13 +59,13 @@ private:
     void finish(ContentBuild& b);
     void discard(ContentBuild& b);
 
+    ContentCache& m_content;
     std::filesystem::path m_dir;
     const ComponentRegistry& m_registry;
     ObjectStore& m_store;
     World& m_world;
     AssetLibrary& m_assets;
-    std::map<std::string, nlohmann::json> m_cache;  // parsed files by path
-    std::vector<std::string> m_instantiating;       // template names being built, to catch cycles
+    std::vector<std::string> m_instantiating;  // template names being built, to catch cycles
 };
 
 }  // namespace Baizora

@@ -27,14 +27,16 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
     : m_config(std::move(config)),
       m_registry(std::move(registry)),
       m_random(m_config.seed),
-      m_assets(m_config.contentDir, m_log),
-      m_loader(std::make_unique<ContentLoader>(m_config.contentDir, m_registry, m_store, *this, m_assets)) {
+      m_content(m_config.content ? m_config.content : std::make_shared<ContentCache>(m_config.contentDir)),
+      m_assets(*m_content, m_log),
+      m_loader(std::make_unique<ContentLoader>(*m_content, m_registry, m_store, *this, m_assets)) {
+    BAIZORA_ASSERT(m_content->dir() == m_config.contentDir, "a content cache of another folder");
     m_backends = std::move(backends);
     BAIZORA_ASSERT(m_backends.window && m_backends.gui && m_backends.audio,
                    "a window, a GUI and an audio device");
     m_log.setEcho(m_config.logToStderr);
-    m_fontMetrics = std::make_unique<render::FontMetrics>(
-        m_config.fontFile, [this](const std::string& problem) { m_log.debug(problem); });
+    m_fontMetrics = m_content->fontMetrics(m_config.fontFile,
+                                           [this](const std::string& problem) { m_log.debug(problem); });
     m_registry.add<RigidBody>("RigidBody");
     m_registry.add<SphereCollider>("SphereCollider");
     m_registry.add<BoxCollider>("BoxCollider");
@@ -116,14 +118,23 @@ void Engine::frame(float realSeconds) {
     m_backends.audio->advance(realSeconds);
     for (auto* s : m_systems) s->beginFrame();
 
-    // 2. First frames.
+    // 2. First frames. Once started, a component is never looked at here again.
     {
-        auto list = m_store.components();
-        for (auto& c : *list)
+        const auto list = m_store.components();
+        if (!m_unstarted.current || m_unstarted.generation != m_store.componentsGeneration()) {
+            m_unstarted.components.clear();
+            for (auto& c : *list)
+                if (!ComponentHooks::hasStarted(*c)) m_unstarted.components.push_back(c.get());
+            m_unstarted.generation = m_store.componentsGeneration();
+            m_unstarted.current = true;
+        }
+        for (Component* c : m_unstarted.components)
             if (c->isActiveAndEnabled() && !ComponentHooks::hasStarted(*c)) {
                 ComponentHooks::markStarted(*c);
                 ComponentHooks::start(*c);
             }
+        std::erase_if(m_unstarted.components,
+                      [](const Component* c) { return ComponentHooks::hasStarted(*c); });
     }
 
     // 3. Fixed physics steps. The step length is fixed; the time scale decides how many fit.
@@ -225,11 +236,9 @@ Ref<GameObject> Engine::find(std::string_view nameOrPath) const {
     return m_store.find(nameOrPath);
 }
 
-void Engine::forEachActiveComponent(
-    const std::function<void(const std::shared_ptr<Component>&)>& visit) const {
-    for (auto& o : m_store.objects())
-        if (o->activeInHierarchy())
-            for (auto& c : o->components()) visit(c);
+World::ComponentsOfType Engine::componentsOfType(std::type_index type, TypeTest test) const {
+    const auto& indices = m_store.indicesOf(type, test);
+    return {m_store.components(), indices};
 }
 
 void Engine::startRoutine(Component& owner, Routine routine) {

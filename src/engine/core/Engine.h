@@ -13,6 +13,7 @@
 #include "engine/core/AssetLibrary.h"
 #include "engine/core/Backends.h"
 #include "engine/core/ComponentHooks.h"
+#include "engine/core/ContentCache.h"
 #include "engine/core/ContentError.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/LoggingAdverts.h"
@@ -30,6 +31,8 @@ namespace Baizora {
 
 struct EngineConfig {
     std::filesystem::path contentDir = BAIZORA_DEFAULT_CONTENT_DIR;
+    // What is read from contentDir, shared with the other engines given the same; empty: a cache of its own.
+    std::shared_ptr<ContentCache> content;
     std::filesystem::path settingsFile;                        // empty: the default place (see SettingsFile)
     std::filesystem::path fontFile = render::kScreenFontFile;  // what screen texts are measured with
     std::uint64_t seed = 1;
@@ -76,8 +79,6 @@ public:
     void destroy(GameObject& object) override;
     void keepAcrossLoads(GameObject& object) override;
     Ref<GameObject> find(std::string_view nameOrPath) const override;
-    void forEachActiveComponent(
-        const std::function<void(const std::shared_ptr<Component>&)>& visit) const override;
     void loadScene(int index) override { m_pendingScene = index; }
     int sceneIndex() const override { return m_sceneIndex; }
     Time& time() override { return m_time; }
@@ -100,7 +101,7 @@ public:
     AudioDevice& audioDevice() { return *m_backends.audio; }
     // The player closed the window (never, headless, unless the script asks).
     bool closeRequested() const { return m_closeRequested; }
-    TextureRef texture(std::string_view name) override { return m_assets.textures().get(name); }
+    TextureRef texture(std::string_view name) override { return m_assets.textureOrNull(name); }
     AssetLibrary& assets() { return m_assets; }
     PhysicsWorld& physicsWorld() { return *m_physics; }
 
@@ -111,6 +112,7 @@ public:
     void runFrameHook();
 
 protected:
+    ComponentsOfType componentsOfType(std::type_index type, TypeTest test) const override;
     void componentAttached() override { m_store.componentsChanged(); }
 
 private:
@@ -124,6 +126,7 @@ private:
     std::unique_ptr<Settings> m_settings;
     Time m_time;
     ObjectStore m_store;
+    std::shared_ptr<ContentCache> m_content;
     AssetLibrary m_assets;
     std::unique_ptr<ContentLoader> m_loader;
     RoutineScheduler m_routines;
@@ -135,7 +138,7 @@ private:
     Backends m_backends;
     std::unique_ptr<PhysicsWorld> m_physics;
     std::unique_ptr<PointerRouter> m_pointer;
-    std::unique_ptr<render::FontMetrics> m_fontMetrics;
+    std::shared_ptr<const render::FontMetrics> m_fontMetrics;
     std::vector<EngineSystem*> m_systems;
     // For each frame hook, the components of one generation of the store's list that may use it.
     struct HookList {
@@ -144,6 +147,7 @@ private:
         std::vector<Component*> components;
     };
     std::array<HookList, ComponentHooks::FRAME_HOOKS> m_hookLists;
+    HookList m_unstarted;  // the components that have not had their first frame
     std::optional<ContentError> m_contentError;
     std::optional<int> m_pendingScene;
     int m_sceneIndex = -1;

@@ -88,7 +88,7 @@ std::shared_ptr<GameObject> ObjectStore::find(std::string_view nameOrPath) const
     return nullptr;
 }
 
-std::shared_ptr<const ObjectStore::ComponentList> ObjectStore::components() {
+std::shared_ptr<const ObjectStore::ComponentList> ObjectStore::components() const {
     if (m_componentsDirty || !m_components) {
         auto list = std::make_shared<ComponentList>();
         for (auto& o : m_objects) list->insert(list->end(), o->components().begin(), o->components().end());
@@ -97,6 +97,18 @@ std::shared_ptr<const ObjectStore::ComponentList> ObjectStore::components() {
         ++m_componentsGeneration;
     }
     return m_components;
+}
+
+const std::vector<std::uint32_t>& ObjectStore::indicesOf(std::type_index type, TypeTest isA) const {
+    const auto list = components();
+    TypeIndices& entry = m_byType[type];
+    if (entry.generation != m_componentsGeneration) {
+        entry.indices.clear();
+        for (std::size_t i = 0; i < list->size(); ++i)
+            if (isA(*(*list)[i])) entry.indices.push_back(static_cast<std::uint32_t>(i));
+        entry.generation = m_componentsGeneration;
+    }
+    return entry.indices;
 }
 
 }  // namespace Baizora

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "host/GameObject.h"
@@ -29,8 +31,11 @@ public:
 
     // Every component of every object, in creation order. The snapshot stays valid while the scene
     // changes; the next call sees the change.
-    std::shared_ptr<const ComponentList> components();
+    std::shared_ptr<const ComponentList> components() const;
     void componentsChanged() { m_componentsDirty = true; }
+    // The positions in components() of those that pass `isA`, found once per type and list.
+    using TypeTest = bool (*)(const Component&);
+    const std::vector<std::uint32_t>& indicesOf(std::type_index type, TypeTest isA) const;
     // Grows whenever components() makes a new list.
     std::uint64_t componentsGeneration() const { return m_componentsGeneration; }
 
@@ -38,9 +43,15 @@ private:
     void markSubtree(GameObject& object);
     std::vector<std::shared_ptr<GameObject>> m_objects;
     std::vector<const GameObject*> m_kept;
-    std::shared_ptr<const ComponentList> m_components = std::make_shared<ComponentList>();
-    bool m_componentsDirty = false;
-    std::uint64_t m_componentsGeneration = 0;
+    // The lists are views of m_objects, made again on the first query after a change.
+    mutable std::shared_ptr<const ComponentList> m_components = std::make_shared<ComponentList>();
+    mutable bool m_componentsDirty = false;
+    mutable std::uint64_t m_componentsGeneration = 0;
+    struct TypeIndices {
+        std::uint64_t generation = 0;
+        std::vector<std::uint32_t> indices;
+    };
+    mutable std::unordered_map<std::type_index, TypeIndices> m_byType;
     bool m_destroyPending = false;
 };
 

@@ -24,7 +24,6 @@ TextureRef TextureCache::get(std::string_view name) {
             m_failures[key] = std::get<PictureError>(loaded);
         }
     }
-    if (!result) m_log.debug("texture \"" + key + "\": " + m_failures[key].what);
     m_cache.emplace(key, result);
     return result;
 }
