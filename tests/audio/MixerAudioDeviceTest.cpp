@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -112,11 +113,15 @@ TEST(MixerAudioDevice, AClipThatCannotBeDecodedIsReportedOnceAndPlaysNothing) {
 }
 
 TEST(MixerAudioDevice, WithNoOutputTheGameGetsTheSilentDeviceAndOneLine) {
-    const std::string driver = std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "";
+    const char* given = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> driver = given ? std::optional<std::string>(given) : std::nullopt;
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     std::vector<std::string> lines;
     auto device = makeMixerAudioDevice([&](const std::string& line) { lines.push_back(line); });
-    setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    if (driver)
+        setenv("SDL_AUDIODRIVER", driver->c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
     EXPECT_TRUE(dynamic_cast<SilentAudioDevice*>(device.get()));
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].rfind("no sound: ", 0), 0u) << lines[0];
