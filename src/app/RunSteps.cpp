@@ -6,6 +6,7 @@
 
 #include "app/ScreenLayout.h"
 #include "app/StopSignals.h"
+#include "game/SettingKeys.h"
 #include "game/hub/BaseGameManager.h"
 
 namespace Baizora {
@@ -24,9 +25,9 @@ void MatchEnd::over(const std::string&) {
 
 void choosePlayers(Engine& engine, int scene) {
     Settings& settings = engine.settings();
-    if (scene == 0 || settings.has("nomHumans") || settings.has("nomAI")) return;
-    settings.setInt("nomHumans", 1);
-    settings.setInt("nomAI", 1);
+    if (scene == 0 || settings.has(SettingKey::kHumans) || settings.has(SettingKey::kComputers)) return;
+    settings.setInt(SettingKey::kHumans, 1);
+    settings.setInt(SettingKey::kComputers, 1);
 }
 
 bool runIsOver(const GameOptions& o, const Time& time, const MatchEnd& end, double afterGameOver) {
