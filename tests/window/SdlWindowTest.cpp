@@ -12,6 +12,8 @@ namespace Baizora::test {
 namespace {
 
 std::unique_ptr<SdlWindow> openWindow(glm::ivec2 size) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("LP_NUM_THREADS", "2", 0);
     WindowSettings settings;
     settings.size = size;
     settings.vsync = false;
