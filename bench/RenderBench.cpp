@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -151,48 +153,54 @@ struct Bench {
     }
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+struct Options {
     int frames = 60, onlyQuality = -1;
     bool summary = false, passes = false, movingCamera = false;
     View view = View::Match;
     std::string textures = std::string(BAIZORA_CONTENT_DIR) + "/textures", preview;
+};
+
+// The options, or nothing after the line for one it does not know.
+std::optional<Options> readOptions(int argc, char** argv) {
+    Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool hasValue = i + 1 < argc;
         if (a == "--summary")
-            summary = true;
+            o.summary = true;
         else if (a == "--passes")
-            passes = true;
+            o.passes = true;
         else if (a == "--moving-camera")
-            movingCamera = true;
+            o.movingCamera = true;
         else if (a == "--frames" && hasValue)
-            frames = std::max(1, std::atoi(argv[++i]));
+            o.frames = std::max(1, std::atoi(argv[++i]));
         else if (a == "--textures" && hasValue)
-            textures = argv[++i];
+            o.textures = argv[++i];
         else if (a == "--preview" && hasValue)
-            preview = argv[++i];
+            o.preview = argv[++i];
         else if (a == "--view" && hasValue) {
             const std::string v = argv[++i];
-            view = v == "top" ? View::Top : v == "rack" ? View::Rack : View::Match;
+            o.view = v == "top" ? View::Top : v == "rack" ? View::Rack : View::Match;
         } else if (a == "--quality" && hasValue)
-            onlyQuality = std::atoi(argv[++i]);
+            o.onlyQuality = std::atoi(argv[++i]);
         else {
             std::fprintf(stderr, "baizora-render-bench: unknown option %s\n", a.c_str());
-            return 2;
+            return std::nullopt;
         }
     }
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    // Without the game's textures yet, measure with small stand-ins of the same layout.
-    test::TempDir standIns;
-    if (!std::filesystem::exists(std::filesystem::path(textures) / "table/cloth.png")) {
-        std::fprintf(stderr, "baizora-render-bench: no table textures in %s; using stand-ins\n",
-                     textures.c_str());
-        test::writeStandInTextures(standIns.path(), 512);
-        textures = standIns.path();
-    }
-    const auto opening = Clock::now();
+    return o;
+}
+
+// The folder of textures to draw with: without the game's textures yet, small stand-ins of the
+// same layout written to `standIns`.
+std::string textureFolder(const std::string& asked, const test::TempDir& standIns) {
+    if (std::filesystem::exists(std::filesystem::path(asked) / "table/cloth.png")) return asked;
+    std::fprintf(stderr, "baizora-render-bench: no table textures in %s; using stand-ins\n", asked.c_str());
+    test::writeStandInTextures(standIns.path(), 512);
+    return standIns.path();
+}
+
+std::unique_ptr<SdlWindow> openWindow() {
     WindowSettings settings;
     settings.size = {1280, 720};
     settings.vsync = false;
@@ -200,66 +208,90 @@ int main(int argc, char** argv) {
     auto opened = SdlWindow::open(settings);
     if (auto* error = std::get_if<WindowError>(&opened)) {
         std::fprintf(stderr, "%s\n", error->message().c_str());
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<SdlWindow>>(opened));
+}
+
+// One frame of the chosen view to a picture, to see what is measured.
+int writePreview(const Bench& bench, const Options& o) {
+    std::string error;
+    auto renderer = GlRenderer::create(bench.options, error);
+    if (!renderer) {
+        std::fprintf(stderr, "baizora-render-bench: %s\n", error.c_str());
         return 1;
     }
-    auto window = std::move(std::get<std::unique_ptr<SdlWindow>>(opened));
+    TableStage stage(*renderer, bench.table);
+    renderer->draw(frameScene(stage, bench.table, bench.size, o.onlyQuality < 0 ? 2 : o.onlyQuality, 0,
+                              o.view, o.movingCamera));
+    if (auto failed = writePng(renderer->readFrame(), o.preview)) {
+        std::fprintf(stderr, "baizora-render-bench: %s\n", failed->c_str());
+        return 1;
+    }
+    return 0;
+}
+
+void printSummary(Bench& bench, const Options& o, int quality, double windowMs) {
+    const Bench::Run r = bench.run(quality, true, o.frames, false);
+    const double p50 = percentile(r.ms, 50);
+    std::printf(
+        "{\"quality\":%d,\"frames\":%d,\"p50Ms\":%.2f,\"p95Ms\":%.2f,\"fps\":%.1f,"
+        "\"firstFrameMs\":%.0f}\n",
+        quality, o.frames, p50, percentile(r.ms, 95), 1000.0 / p50, windowMs + r.firstFrameMs);
+}
+
+void printPasses(Bench& bench, const Options& o, int quality) {
+    const Bench::Run r = bench.run(quality, true, o.frames, true);
+    std::printf("quality %d  frame %6.2f ms:", quality, percentile(r.ms, 50));
+    for (const auto& [pass, ms] : r.passes) std::printf("  %s %.2f", pass.c_str(), percentile(ms, 50));
+    std::printf("\n");
+}
+
+// The full redraw beside the cached still layer.
+void printComparison(Bench& bench, const Options& o, int quality, double windowMs) {
+    for (bool cached : {false, true}) {
+        const Bench::Run r = bench.run(quality, cached, o.frames, false);
+        const double p50 = percentile(r.ms, 50);
+        std::printf("quality %d  %-18s median %6.2f ms  p95 %6.2f ms  (%5.1f fps)  first frame %4.0f ms\n",
+                    quality, cached ? "still layer cached" : "full redraw", p50, percentile(r.ms, 95),
+                    1000.0 / p50, windowMs + r.firstFrameMs);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto read = readOptions(argc, argv);
+    if (!read) return 2;
+    const Options& o = *read;
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    test::TempDir standIns;
+    const std::string textures = textureFolder(o.textures, standIns);
+    const auto opening = Clock::now();
+    auto window = openWindow();
+    if (!window) return 1;
     const double windowMs = msSince(opening);
     Bench bench{*window, {}, {}};
-    bench.movingCamera = movingCamera;
+    bench.movingCamera = o.movingCamera;
     bench.options.textureDir = textures;
     bench.options.report = [](const std::string& m) {
         std::fprintf(stderr, "baizora-render-bench: %s\n", m.c_str());
     };
-
-    if (!preview.empty()) {
-        std::string error;
-        auto renderer = GlRenderer::create(bench.options, error);
-        if (!renderer) {
-            std::fprintf(stderr, "baizora-render-bench: %s\n", error.c_str());
-            return 1;
-        }
-        TableStage stage(*renderer, bench.table);
-        renderer->draw(frameScene(stage, bench.table, bench.size, onlyQuality < 0 ? 2 : onlyQuality, 0, view,
-                                  movingCamera));
-        if (auto failed = writePng(renderer->readFrame(), preview)) {
-            std::fprintf(stderr, "baizora-render-bench: %s\n", failed->c_str());
-            return 1;
-        }
-        return 0;
-    }
+    if (!o.preview.empty()) return writePreview(bench, o);
 
     const char* threads = std::getenv("LP_NUM_THREADS");
-    if (!summary)
+    if (!o.summary)
         std::printf("%s, LP_NUM_THREADS=%s, 1280x720, 16 balls, %s, %d frames each\n",
                     window->rendererName().c_str(), threads ? threads : "unset",
-                    movingCamera ? "camera moving every frame" : "camera still", frames);
+                    o.movingCamera ? "camera moving every frame" : "camera still", o.frames);
     for (int quality = 0; quality <= 2; ++quality) {
-        if (onlyQuality >= 0 && quality != onlyQuality) continue;
-        if (summary) {
-            const Bench::Run r = bench.run(quality, true, frames, false);
-            const double p50 = percentile(r.ms, 50);
-            std::printf(
-                "{\"quality\":%d,\"frames\":%d,\"p50Ms\":%.2f,\"p95Ms\":%.2f,\"fps\":%.1f,"
-                "\"firstFrameMs\":%.0f}\n",
-                quality, frames, p50, percentile(r.ms, 95), 1000.0 / p50, windowMs + r.firstFrameMs);
-            continue;
-        }
-        if (passes) {
-            const Bench::Run r = bench.run(quality, true, frames, true);
-            std::printf("quality %d  frame %6.2f ms:", quality, percentile(r.ms, 50));
-            for (const auto& [pass, ms] : r.passes)
-                std::printf("  %s %.2f", pass.c_str(), percentile(ms, 50));
-            std::printf("\n");
-            continue;
-        }
-        for (bool cached : {false, true}) {
-            const Bench::Run r = bench.run(quality, cached, frames, false);
-            const double p50 = percentile(r.ms, 50);
-            std::printf(
-                "quality %d  %-18s median %6.2f ms  p95 %6.2f ms  (%5.1f fps)  first frame %4.0f ms\n",
-                quality, cached ? "still layer cached" : "full redraw", p50, percentile(r.ms, 95),
-                1000.0 / p50, windowMs + r.firstFrameMs);
-        }
+        if (o.onlyQuality >= 0 && quality != o.onlyQuality) continue;
+        if (o.summary)
+            printSummary(bench, o, quality, windowMs);
+        else if (o.passes)
+            printPasses(bench, o, quality);
+        else
+            printComparison(bench, o, quality, windowMs);
     }
     return 0;
 }

@@ -37,6 +37,12 @@ public:
     void place(const std::string& name, float x, float z) {
         ball(name)->transform().setPosition({x, 0.5f, z});
     }
+    // The cue ball and one object ball alone on the table, each at its (x, z).
+    void cueBallAnd(const std::string& other, glm::vec2 cueAt, glm::vec2 otherAt) {
+        keepOnly({"WhiteBall", other});
+        place("WhiteBall", cueAt.x, cueAt.y);
+        place(other, otherAt.x, otherAt.y);
+    }
     // Fires the cue ball with this launch velocity (mass 1, so impulse = velocity), the tip at
     // (side, height) fractions of the radius.
     void fire(glm::vec3 velocity, glm::vec2 tip = glm::vec2(0.0f)) { cue()->fireBall(velocity, tip); }

@@ -74,9 +74,7 @@ TEST(BallPhysics, CentreHitSlidesThenRollsAtFiveSeventhsAndSlowsInAStraightLine)
 
 TEST(BallPhysics, StunShotStopsTheCueBallAndSendsTheObjectBallOn) {
     TableFixture f;
-    f.keepOnly({"WhiteBall", "Ball1"});
-    f.place("WhiteBall", -5.0f, 0.0f);
-    f.place("Ball1", -3.0f, 0.0f);
+    f.cueBallAnd("Ball1", {-5.0f, 0.0f}, {-3.0f, 0.0f});
     f.step(1);
     const float v0 = 60.0f;
     f.fire({v0, 0, 0});
@@ -98,9 +96,7 @@ TEST(BallPhysics, RollingCueBallKeepsItsSpinThroughAFullHitAndFollowsAtTwoSevent
     // it came in with (Dr. Dave Alciatore, "The Illustrated Principles of Pool and Billiards", the
     // 2/7 rule). Ball-ball friction on the spinning contact takes a little: 0.27-0.31 with it.
     TableFixture f;
-    f.keepOnly({"WhiteBall", "Ball1"});
-    f.place("WhiteBall", -6.0f, 0.0f);
-    f.place("Ball1", -3.0f, 0.0f);
+    f.cueBallAnd("Ball1", {-6.0f, 0.0f}, {-3.0f, 0.0f});
     f.step(1);
     const float v0 = 20.0f;
     f.fire({v0, 0, 0}, {0.0f, 0.4f});  // struck 2/5 R above centre: rolling from the start
@@ -131,9 +127,7 @@ TEST(BallPhysics, DrawComesBackFollowGoesOnCentreStopsShort) {
     const Case cases[] = {{-0.5f, -1e9f, -3.0f}, {0.5f, 1.0f, 1e9f}, {0.0f, -2.0f, 0.5f}};
     for (const Case& c : cases) {
         TableFixture f;
-        f.keepOnly({"WhiteBall", "Ball1"});
-        f.place("WhiteBall", -4.0f, 0.0f);
-        f.place("Ball1", 0.0f, 0.0f);
+        f.cueBallAnd("Ball1", {-4.0f, 0.0f}, {0.0f, 0.0f});
         f.step(1);
         f.fire({60.0f, 0, 0}, {0.0f, c.height});
         f.run(1.2f);  // before the object ball comes back off the foot cushion
@@ -207,10 +201,8 @@ TEST(BallPhysics, SideSquirtsTheCueBallOffTheLineAwayFromTheSideStruck) {
 // Degrees by which a stunned half-ball hit at this speed throws the object ball off the line of centres.
 float halfBallThrow(float speed) {
     TableFixture f;
-    f.keepOnly({"WhiteBall", "Ball1"});
     const float contactX = -std::sqrt(1.0f - 0.25f);  // centres 0.5 apart across the line of the shot
-    f.place("WhiteBall", contactX - 0.05f, 0.0f);     // close enough to arrive without spin
-    f.place("Ball1", 0.0f, 0.5f);
+    f.cueBallAnd("Ball1", {contactX - 0.05f, 0.0f}, {0.0f, 0.5f});  // close enough to arrive without spin
     f.step(1);
     f.fire({speed, 0, 0});
     f.run(0.05f);

@@ -113,10 +113,8 @@ TEST(PoolBall, ObjectBallAtRestFromAnEarlierShotIsDoneAtOnceButTheCueBallWaits) 
 
 TEST(PoolBall, BallStopFreezesEveryBallWhereItIsEvenAfterItWasStruckWhileDone) {
     TableFixture f;
-    f.keepOnly({"WhiteBall", "Ball1"});
+    f.cueBallAnd("Ball1", {-3.0f, 0.0f}, {0.0f, 0.0f});
     f.ball("Ball1")->m_state = PoolBall::DONE;
-    f.place("WhiteBall", -3.0f, 0.0f);
-    f.place("Ball1", 0.0f, 0.0f);
     f.step(1);
     f.fire({30, 0, 0});
     f.ball("Ball1")->m_state = PoolBall::DONE;  // as if it had come to rest before it was struck
@@ -133,9 +131,7 @@ TEST(PoolBall, BallStopFreezesEveryBallWhereItIsEvenAfterItWasStruckWhileDone) {
 
 TEST(PoolBall, ContactsRaiseWallAndBallEventsButTheCueBallNeverMarksAWall) {
     TableFixture f;
-    f.keepOnly({"WhiteBall", "Ball1"});
-    f.place("WhiteBall", 18.0f, 3.0f);
-    f.place("Ball1", 15.0f, 0.0f);
+    f.cueBallAnd("Ball1", {18.0f, 3.0f}, {15.0f, 0.0f});
     f.step(1);
     HubJournal hub;
     f.fire({30, 0, 0});  // straight into the foot cushion, missing Ball1
@@ -155,9 +151,7 @@ TEST(PoolBall, ContactsRaiseWallAndBallEventsButTheCueBallNeverMarksAWall) {
 
 TEST(PoolBall, PocketReportsTheBallBeforeItIsMarkedThenTakesItOutOfPlay) {
     TableFixture f;
-    f.keepOnly({"WhiteBall", "Ball3"});
-    f.place("Ball3", 0.0f, 8.0f);
-    f.place("WhiteBall", 0.0f, 6.0f);
+    f.cueBallAnd("Ball3", {0.0f, 6.0f}, {0.0f, 8.0f});
     f.step(1);
     HubJournal hub;
     Ref<PoolBall> ball3 = f.ball("Ball3")->ref<PoolBall>();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "engine/core/Engine.h"
@@ -168,93 +169,127 @@ nlohmann::ordered_json ShotResult::toJson(bool withPaths) const {
     return out;
 }
 
-std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
-                                              const std::filesystem::path& contentDir) {
-    EngineConfig config;
-    config.contentDir = contentDir;
-    // A shot writes no settings; the file is never created.
-    config.settingsFile = std::filesystem::temp_directory_path() /
-                          ("baizora-shot-" + std::to_string(::getpid())) / "settings.json";
-    config.logToStderr = false;
-    config.screenShown = false;
-    Engine engine(config, gameComponents());
-    auto setup = engine.instantiate(scenario.table + "Table");  // the bare table: no match, no players
-    if (!setup) return engine.contentError() ? engine.contentError()->message() : "cannot build the table";
+namespace {
 
-    ShotResult result;
-    double fireTime = -1.0;
-    auto balls = setup->getComponentsInChildren<PoolBall>();
-    std::vector<PoolBall*> removed;
-    auto findBall = [&](const std::string& name) -> PoolBall* {
+// The scenario's table in a running engine: its balls, and where it keeps balls on the bed.
+struct ShotTable {
+    Ref<GameObject> root;
+    std::vector<Ref<PoolBall>> balls;
+    const TableBounds* bounds = nullptr;
+    WhiteBall* cue = nullptr;
+
+    PoolBall* ball(const std::string& name) const {
         for (auto& b : balls)
             if (b && b->gameObject().name() == name) return b.get();
         return nullptr;
-    };
-    const auto bounds = setup->getComponentsInChildren<TableBounds>();
-    const TableBounds* table = bounds.empty() ? nullptr : bounds.front().get();
-    if (table) {
-        result.xMin = table->xMin;
-        result.xMax = table->xMax;
-        result.zMin = table->zMin;
-        result.zMax = table->zMax;
-        result.bedY = table->bedY;
-        result.ballRadius = table->ballRadius;
     }
+};
+
+// Moves the scenario's placed balls, each within the bed.
+std::optional<std::string> placeBalls(const ShotScenario& scenario, const ShotTable& table) {
     for (auto& [name, xz] : scenario.place) {
-        PoolBall* b = findBall(name);
+        PoolBall* b = table.ball(name);
         if (!b) return "no ball \"" + excerpt(name) + "\" on the " + scenario.table + " table";
-        if (!table) return std::string("the table has no bounds to place balls within");
+        const TableBounds* bed = table.bounds;
+        if (!bed) return std::string("the table has no bounds to place balls within");
         // The whole ball on the bed, no nearer a cushion line than where its nose touches the ball
         // (a nose above the ball's centre reaches in over it): anywhere else it falls or sits in a cushion.
-        const auto model = setup->getComponentsInChildren<TableModel>();
-        const float lift = model.empty() ? 0.0f : model.front()->noseHeight - table->ballRadius;
+        const auto model = table.root->getComponentsInChildren<TableModel>();
+        const float lift = model.empty() ? 0.0f : model.front()->noseHeight - bed->ballRadius;
         // Less a hair (0.06 mm), so that a ball placed touching the nose by rounded figures is accepted.
-        const float r =
-            std::sqrt(std::max(0.0f, table->ballRadius * table->ballRadius - lift * lift)) - 1e-3f;
-        if (xz.x < table->xMin + r || xz.x > table->xMax - r || xz.y < table->zMin + r ||
-            xz.y > table->zMax - r)
+        const float r = std::sqrt(std::max(0.0f, bed->ballRadius * bed->ballRadius - lift * lift)) - 1e-3f;
+        if (xz.x < bed->xMin + r || xz.x > bed->xMax - r || xz.y < bed->zMin + r || xz.y > bed->zMax - r)
             return "\"place\": \"" + name + "\" at (" + number(xz.x) + ", " + number(xz.y) +
-                   ") is off the bed (x from " + number(table->xMin + r) + " to " + number(table->xMax - r) +
-                   ", z from " + number(table->zMin + r) + " to " + number(table->zMax - r) + ")";
+                   ") is off the bed (x from " + number(bed->xMin + r) + " to " + number(bed->xMax - r) +
+                   ", z from " + number(bed->zMin + r) + " to " + number(bed->zMax - r) + ")";
         b->transform().setPosition({xz.x, b->transform().position().y, xz.y});
     }
+    return std::nullopt;
+}
+
+// The balls the scenario takes off, each once.
+std::variant<std::vector<PoolBall*>, std::string> ballsToRemove(const ShotScenario& scenario,
+                                                                const ShotTable& table) {
+    std::vector<PoolBall*> removed;
     for (auto& name : scenario.remove) {
-        PoolBall* b = findBall(name);
+        PoolBall* b = table.ball(name);
         if (!b) return "no ball \"" + excerpt(name) + "\" on the " + scenario.table + " table";
         if (std::find(removed.begin(), removed.end(), b) == removed.end()) removed.push_back(b);
     }
-    // Two balls in one place would be thrown apart by the solver at any speed it likes.
+    return removed;
+}
+
+// Two balls in one place would be thrown apart by the solver at any speed it likes.
+std::optional<std::string> findOverlap(const ShotScenario& scenario, const ShotTable& table,
+                                       const std::vector<PoolBall*>& removed) {
+    const auto gone = [&](const PoolBall* b) {
+        return std::find(removed.begin(), removed.end(), b) != removed.end();
+    };
     for (auto& [name, xz] : scenario.place) {
-        const PoolBall* placed = findBall(name);
-        if (std::find(removed.begin(), removed.end(), placed) != removed.end()) continue;
-        for (auto& other : balls) {
-            if (!other || other.get() == placed ||
-                std::find(removed.begin(), removed.end(), other.get()) != removed.end())
-                continue;
+        const PoolBall* placed = table.ball(name);
+        if (gone(placed)) continue;
+        for (auto& other : table.balls) {
+            if (!other || other.get() == placed || gone(other.get())) continue;
             const glm::vec3 a = placed->transform().position(), o = other->transform().position();
-            if (glm::distance(glm::vec2(a.x, a.z), glm::vec2(o.x, o.z)) < 2.0f * table->ballRadius - kOverlap)
+            if (glm::distance(glm::vec2(a.x, a.z), glm::vec2(o.x, o.z)) <
+                2.0f * table.bounds->ballRadius - kOverlap)
                 return "\"place\": \"" + name + "\" overlaps \"" + other->gameObject().name() + "\"";
         }
     }
-    for (PoolBall* b : removed) engine.destroy(b->gameObject());
-    for (auto& b : balls) {
+    return std::nullopt;
+}
+
+// Builds the bare table (no match, no players) as the scenario asks, every ball recording into
+// `result` once `fireTime` is set, and the engine one frame on.
+std::variant<ShotTable, std::string> setUp(Engine& engine, const ShotScenario& scenario, ShotResult& result,
+                                           const double& fireTime) {
+    ShotTable table;
+    table.root = engine.instantiate(scenario.table + "Table");
+    if (!table.root)
+        return engine.contentError() ? engine.contentError()->message() : "cannot build the table";
+    table.balls = table.root->getComponentsInChildren<PoolBall>();
+    const auto bounds = table.root->getComponentsInChildren<TableBounds>();
+    table.bounds = bounds.empty() ? nullptr : bounds.front().get();
+    if (const TableBounds* bed = table.bounds) {
+        result.xMin = bed->xMin;
+        result.xMax = bed->xMax;
+        result.zMin = bed->zMin;
+        result.zMax = bed->zMax;
+        result.bedY = bed->bedY;
+        result.ballRadius = bed->ballRadius;
+    }
+    if (auto error = placeBalls(scenario, table)) return *error;
+    auto removed = ballsToRemove(scenario, table);
+    if (auto* error = std::get_if<std::string>(&removed)) return *error;
+    const auto& gone = std::get<std::vector<PoolBall*>>(removed);
+    if (auto error = findOverlap(scenario, table, gone)) return *error;
+    for (PoolBall* b : gone) engine.destroy(b->gameObject());
+    for (auto& b : table.balls) {
         auto rec = b->gameObject().addComponent<ShotRecorder>();
         rec->result = &result;
         rec->fireTime = &fireTime;
     }
-    const float step = engine.time().fixedDeltaTime();
-    engine.frame(step);  // first frames: balls remember their spots, removed balls go
+    engine.frame(
+        engine.time().fixedDeltaTime());  // first frames: balls remember their spots, removed balls go
 
-    const auto cues = setup->getComponentsInChildren<WhiteBall>();
+    const auto cues = table.root->getComponentsInChildren<WhiteBall>();
     if (cues.empty()) return std::string("the table has no cue ball");
-    WhiteBall* cue = cues.front().get();
+    table.cue = cues.front().get();
+    return table;
+}
+
+// Fires the cue ball and steps until every ball is at rest or the scenario's time is up, sampling
+// the paths when asked.
+void play(Engine& engine, const ShotScenario& scenario, const ShotTable& table, ShotResult& result,
+          double& fireTime) {
     fireTime = engine.time().time();
     const glm::vec2 dir = glm::normalize(scenario.aim);
-    cue->fireBall(glm::vec3(dir.x, 0.0f, dir.y) * scenario.power * 100.0f, scenario.tip);
+    table.cue->fireBall(glm::vec3(dir.x, 0.0f, dir.y) * scenario.power * 100.0f, scenario.tip);
 
+    const float step = engine.time().fixedDeltaTime();
     double nextSample = 0.0;
     auto sample = [&](double t) {
-        for (auto& b : balls)
+        for (auto& b : table.balls)
             if (PoolBall* ball = b.get(); ball && !ball->pocketed) {
                 const glm::vec3 p = ball->transform().position();
                 result.paths[ball->gameObject().name()].push_back({static_cast<float>(t), p.x, p.z});
@@ -267,7 +302,7 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
             nextSample += *scenario.trace;
         }
         bool moving = false;
-        for (auto& b : balls)
+        for (auto& b : table.balls)
             if (PoolBall* ball = b.get(); ball && !ball->pocketed && ball->rigidbody() &&
                                           glm::length(ball->rigidbody()->velocity()) >= kRestSpeed)
                 moving = true;
@@ -279,12 +314,16 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
         if (t >= scenario.maxSeconds) break;
         engine.frame(step);
     }
-    for (auto& b : balls)
+}
+
+// Every ball's final state, the cue ball first and then by number.
+void report(const ShotTable& table, ShotResult& result) {
+    for (auto& b : table.balls)
         if (PoolBall* ball = b.get(); ball && !result.ball(ball->gameObject().name()))
             result.balls.push_back({ball->gameObject().name(), ball->pocketed, ball->transform().position()});
     // A cue ball that dropped was put back on its spot: report where it is now.
     for (auto& rb : result.balls)
-        if (PoolBall* ball = findBall(rb.name); ball && ball->ballType == PoolBall::WHITE)
+        if (PoolBall* ball = table.ball(rb.name); ball && ball->ballType == PoolBall::WHITE)
             rb.pos = ball->transform().position();
     std::sort(result.balls.begin(), result.balls.end(), [](auto& a, auto& b) {
         auto key = [](const std::string& n) {
@@ -292,6 +331,26 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
         };
         return key(a.name) < key(b.name);
     });
+}
+
+}  // namespace
+
+std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
+                                              const std::filesystem::path& contentDir) {
+    EngineConfig config;
+    config.contentDir = contentDir;
+    // A shot writes no settings; the file is never created.
+    config.settingsFile = std::filesystem::temp_directory_path() /
+                          ("baizora-shot-" + std::to_string(::getpid())) / "settings.json";
+    config.logToStderr = false;
+    config.screenShown = false;
+    Engine engine(config, gameComponents());
+    ShotResult result;
+    double fireTime = -1.0;  // the recorders count time from it, and no contact before it
+    auto table = setUp(engine, scenario, result, fireTime);
+    if (auto* error = std::get_if<std::string>(&table)) return *error;
+    play(engine, scenario, std::get<ShotTable>(table), result, fireTime);
+    report(std::get<ShotTable>(table), result);
     return result;
 }
 

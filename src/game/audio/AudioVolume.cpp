@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/SettingKeys.h"
 #include "game/hub/BaseGameManager.h"
 #include "host/AudioSource.h"
 #include "host/GameObject.h"
@@ -23,7 +24,7 @@ void AudioVolume::onEnable() {
 void AudioVolume::onSetAudioVolume() {
     auto source = gameObject().getComponent<AudioSource>();
     if (!source) return;
-    source->setVolume(world().settings().getFloat("AudioVolume", 1.0f) * m_initalVol);
+    source->setVolume(world().settings().getFloat(SettingKey::kAudioVolume, 1.0f) * m_initalVol);
     char line[48];
     std::snprintf(line, sizeof line, "onSetAudioVolume%g", source->volume());
     world().log().debug(line);

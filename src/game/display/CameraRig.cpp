@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/ButtonIds.h"
 #include "game/hub/BaseGameManager.h"
 #include "game/players/HumanPlayer.h"
 #include "host/Camera.h"
@@ -83,7 +84,7 @@ void CameraRig::onGameOver(const std::string&) {
 }
 
 void CameraRig::onButtonPress(const std::string& buttonID) {
-    if (buttonID == "ViewToggle") cycleView();
+    if (buttonID == ButtonId::kViewToggle) cycleView();
 }
 
 void CameraRig::cycleView() {

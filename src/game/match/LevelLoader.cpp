@@ -1,5 +1,6 @@
 #include "game/match/LevelLoader.h"
 
+#include "game/SettingKeys.h"
 #include "game/hub/BaseGameManager.h"
 #include "host/World.h"
 
@@ -16,8 +17,8 @@ void LevelLoader::onEnable() {
     subscribe<&LevelLoader::connect>(Hub::onConnect);
 }
 void LevelLoader::connect(bool, int levelToLoad, int nomHumans, int nomAI) {
-    world().settings().setInt("nomHumans", nomHumans);
-    world().settings().setInt("nomAI", nomAI);
+    world().settings().setInt(SettingKey::kHumans, nomHumans);
+    world().settings().setInt(SettingKey::kComputers, nomAI);
     world().loadScene(levelToLoad);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/SettingKeys.h"
 #include "game/hub/BaseGameManager.h"
 #include "host/Fields.h"
 #include "host/World.h"
@@ -29,11 +30,11 @@ int PlayerSpawner::storedCount(const char* key, int seats) {
 void PlayerSpawner::start() {
     int humans = 0, computers = 2;
     if (world().sceneIndex() != 0) {
-        humans = storedCount("nomHumans", kSeats);
-        computers = storedCount("nomAI", kSeats - humans);
+        humans = storedCount(SettingKey::kHumans, kSeats);
+        computers = storedCount(SettingKey::kComputers, kSeats - humans);
         // Stored counts that seat nobody would leave a table no one can play: a practice match instead.
         if (humans == 0 && computers == 0 &&
-            (world().settings().has("nomHumans") || world().settings().has("nomAI"))) {
+            (world().settings().has(SettingKey::kHumans) || world().settings().has(SettingKey::kComputers))) {
             world().log().debug("nomHumans and nomAI seat nobody; one player practises");
             humans = 1;
         }

@@ -1,5 +1,6 @@
 #include "game/screens/AudioTogglePicture.h"
 
+#include "game/SettingKeys.h"
 #include "game/hub/BaseGameManager.h"
 #include "host/Fields.h"
 #include "host/World.h"
@@ -17,7 +18,7 @@ void AudioTogglePicture::onEnable() {
 }
 
 void AudioTogglePicture::refresh() {
-    const bool on = world().settings().getFloat("AudioVolume", 1.0f) != 0.0f;
+    const bool on = world().settings().getFloat(SettingKey::kAudioVolume, 1.0f) != 0.0f;
     if (TouchButton2* b = button.get()) b->setTexture(on ? soundOn : soundOff);
 }
 

@@ -1,5 +1,7 @@
 #include "game/screens/MainMenuState.h"
 
+#include "game/ButtonIds.h"
+#include "game/SettingKeys.h"
 #include "game/hub/BaseGameManager.h"
 #include "game/screens/StoredGameType.h"
 #include "host/Fields.h"
@@ -31,26 +33,26 @@ void MainMenuState::start() {
 
 void MainMenuState::onButtonClickCBF(const std::string& buttonID) {
     Settings& settings = world().settings();
-    if (buttonID == "SinglePlayer") {
+    if (buttonID == ButtonId::kSinglePlayer) {
         showPanel(configPanel, mainPanel);
-    } else if (buttonID == "8BallButton") {
-        settings.setInt("GameType", 0);
+    } else if (buttonID == ButtonId::k8Ball) {
+        settings.setInt(SettingKey::kGameType, 0);
         showPanel(configPanel, mainPanel);
-    } else if (buttonID == "9BallButton") {
-        settings.setInt("GameType", 1);
+    } else if (buttonID == ButtonId::k9Ball) {
+        settings.setInt(SettingKey::kGameType, 1);
         showPanel(configPanel, mainPanel);
-    } else if (buttonID == "Player2Toggle") {
+    } else if (buttonID == ButtonId::kPlayer2Toggle) {
         toggleEnemies();
-    } else if (buttonID == "ConfigBack") {
+    } else if (buttonID == ButtonId::kConfigBack) {
         showPanel(mainPanel, configPanel);
-    } else if (buttonID == "StartGame") {
+    } else if (buttonID == ButtonId::kStartGame) {
         handleStartGame();
-    } else if (buttonID == "Options") {
+    } else if (buttonID == ButtonId::kOptions) {
         showPanel(optionsPanel, mainPanel);
-    } else if (buttonID == "OptionsBack") {
+    } else if (buttonID == ButtonId::kOptionsBack) {
         world().log().debug("optionsBack");
         showPanel(mainPanel, optionsPanel);
-    } else if (buttonID == "GraphicsToggle") {
+    } else if (buttonID == ButtonId::kGraphicsToggle) {
         toggleQuality();
     }
 }
@@ -65,20 +67,20 @@ int MainMenuState::getLevelToLoad() {
 }
 
 void MainMenuState::handleStartGame() {
-    const int enemy = world().settings().getInt("Enemy", 0);
+    const int enemy = world().settings().getInt(SettingKey::kEnemy, 0);
     Hub::connect(true, getLevelToLoad(), enemy == 2 ? 2 : 1, enemy == 1 ? 1 : 0);
 }
 
 void MainMenuState::toggleEnemies() {
     // Compared before stepping, so that a stored value at the top of the range cannot overflow.
-    const int enemy = world().settings().getInt("Enemy", 0);
+    const int enemy = world().settings().getInt(SettingKey::kEnemy, 0);
     const bool steps = enemy >= 0 && enemy < static_cast<int>(enemyTextures.size()) - 1;
-    world().settings().setInt("Enemy", steps ? enemy + 1 : 0);
+    world().settings().setInt(SettingKey::kEnemy, steps ? enemy + 1 : 0);
     updateEnemy();
 }
 
 void MainMenuState::updateEnemy() {
-    const int enemy = world().settings().getInt("Enemy", 0);
+    const int enemy = world().settings().getInt(SettingKey::kEnemy, 0);
     TouchButton2* button = enemyButton.get();
     if (button && enemy >= 0 && enemy < static_cast<int>(enemyTextures.size()))
         button->setTexture(enemyTextures[static_cast<std::size_t>(enemy)]);

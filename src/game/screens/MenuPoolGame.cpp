@@ -1,5 +1,6 @@
 #include "game/screens/MenuPoolGame.h"
 
+#include "game/ButtonIds.h"
 #include "game/cue/PoolCue.h"
 #include "game/hub/BaseGameManager.h"
 #include "game/players/BasePlayer.h"
@@ -16,7 +17,7 @@ void MenuPoolGame::onEnable() {
 }
 
 void MenuPoolGame::onButtonClickCBF(const std::string& buttonID) {
-    if (buttonID == "GameToggle") loadGame();
+    if (buttonID == ButtonId::kGameToggle) loadGame();
 }
 
 void MenuPoolGame::onGameOver(const std::string&) {

@@ -1,5 +1,7 @@
 #include "game/screens/PausePanel.h"
 
+#include "game/ButtonIds.h"
+#include "game/SettingKeys.h"
 #include "game/hub/BaseGameManager.h"
 #include "host/Fields.h"
 #include "host/World.h"
@@ -21,14 +23,14 @@ void PausePanel::onEnable() {
 void PausePanel::onButtonClickCBF(const std::string& buttonID) {
     world().adverts().showInterstitial();
     if (buttonID.empty()) return;
-    if (buttonID == "AudioToggle") {
+    if (buttonID == ButtonId::kAudioToggle) {
         toggleAudio();
-    } else if (buttonID == "Pause") {
+    } else if (buttonID == ButtonId::kPause) {
         togglePause();
-    } else if (buttonID == "Restart") {
+    } else if (buttonID == ButtonId::kRestart) {
         world().time().setTimeScale(1.0f);
         world().loadScene(world().sceneIndex());
-    } else if (buttonID == "Main Menu") {
+    } else if (buttonID == ButtonId::kMainMenu) {
         world().time().setTimeScale(1.0f);
         world().loadScene(0);
     }
@@ -36,7 +38,8 @@ void PausePanel::onButtonClickCBF(const std::string& buttonID) {
 
 void PausePanel::toggleAudio() {
     Settings& settings = world().settings();
-    settings.setFloat("AudioVolume", settings.getFloat("AudioVolume", 0.0f) == 0.0f ? 1.0f : 0.0f);
+    settings.setFloat(SettingKey::kAudioVolume,
+                      settings.getFloat(SettingKey::kAudioVolume, 0.0f) == 0.0f ? 1.0f : 0.0f);
     Hub::toggleAudio();
 }
 

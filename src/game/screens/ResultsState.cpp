@@ -1,5 +1,6 @@
 #include "game/screens/ResultsState.h"
 
+#include "game/ButtonIds.h"
 #include "game/hub/BaseGameManager.h"
 #include "host/Fields.h"
 #include "host/World.h"
@@ -30,9 +31,9 @@ void ResultsState::onGameOver(const std::string& results) {
 }
 
 void ResultsState::onButtonClickCBF(const std::string& buttonID) {
-    if (buttonID == "Restart")
+    if (buttonID == ButtonId::kRestart)
         world().loadScene(world().sceneIndex());
-    else if (buttonID == "Main Menu")
+    else if (buttonID == ButtonId::kMainMenu)
         world().loadScene(0);
 }
 
