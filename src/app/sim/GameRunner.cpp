@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "game/GameComponents.h"
+#include "game/SettingKeys.h"
 #include "game/hub/BaseGameManager.h"
 #include "game/table/PoolBall.h"
 #include "game/table/TableBounds.h"
@@ -104,8 +105,8 @@ GameReport playGame(const GameSettings& settings, const std::shared_ptr<ContentC
         config.skipIdleSteps = settings.skipIdleSteps;
         Engine engine(config, gameComponents());
         engine.log().setCapacity(200);
-        engine.settings().setInt("nomHumans", 0);
-        engine.settings().setInt("nomAI", 2);
+        engine.settings().setInt(SettingKey::kHumans, 0);
+        engine.settings().setInt(SettingKey::kComputers, 2);
         GameWatcher watcher(engine);
         if (auto err = engine.loadSceneNow(settings.scene)) {
             watcher.report.result = err->message();
