@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/gl/GlTarget.h"
 #include "render/RenderRig.h"
 
 namespace Baizora::test {
@@ -353,6 +354,32 @@ TEST_F(RenderTest, TheMultisampledStillLayerIsMadeAgainEachTimeItIsDrawnSharp) {
     EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
     EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
     EXPECT_EQ(differingPixels(rested, first), 0);
+}
+
+TEST_F(RenderTest, AnIncompleteTargetIsReportedOnceAndTheNextGoodFrameDrawsAsBefore) {
+    render::GlTarget empty;
+    empty.ensure({0, 0}, 0, true);  // a zero-size image is an incomplete attachment
+    EXPECT_FALSE(empty.complete());
+    EXPECT_NE(empty.problem().find("0 x 0"), std::string::npos) << empty.problem();
+    empty.ensure({4, 4}, 0, true);
+    EXPECT_TRUE(empty.complete()) << empty.problem();
+
+    const RenderScene scene = rig.tableScene();
+    const Image before = rig.draw(scene);
+    // Past the driver's largest image the cache's storage is refused and its framebuffer is
+    // incomplete: the frame is cleared, not drawn from images that do not exist.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    RenderScene tooWide = scene;
+    tooWide.camera.viewportSize = {largest + 1, 16};
+    rig.reports.clear();
+    rig.renderer->draw(tooWide);
+    rig.renderer->draw(tooWide);
+    ASSERT_EQ(rig.reports.size(), 1u);
+    EXPECT_NE(rig.reports[0].find(std::to_string(largest + 1) + " x 16"), std::string::npos)
+        << rig.reports[0];
+    EXPECT_EQ(differingPixels(rig.draw(scene), before), 0);
+    EXPECT_EQ(rig.reports.size(), 1u);
 }
 
 TEST(RenderContentTest, MissingTexturesAreReportedOnceByNameAndDrawnPlain) {

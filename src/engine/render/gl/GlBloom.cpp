@@ -23,20 +23,14 @@ GlBloom::GlBloom(std::string& error) {
         std::make_unique<GlProgram>("bloom blur", shaders::kFullscreenVertex, shaders::kBlurFragment, error);
     m_add = std::make_unique<GlProgram>("bloom add", shaders::kBloomTileVertex, shaders::kBloomTileFragment,
                                         error);
-    glGenVertexArrays(1, &m_emptyVao);
-    glGenVertexArrays(1, &m_tileVao);
-    glGenBuffers(1, &m_tileVbo);
-    glBindVertexArray(m_tileVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_tileVbo);
+    m_emptyVao = GlVertexArray::make();
+    m_tileVao = GlVertexArray::make();
+    m_tileVbo = GlBuffer::make();
+    glBindVertexArray(m_tileVao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_tileVbo.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
     glBindVertexArray(0);
-}
-
-GlBloom::~GlBloom() {
-    glDeleteBuffers(1, &m_tileVbo);
-    glDeleteVertexArrays(1, &m_tileVao);
-    glDeleteVertexArrays(1, &m_emptyVao);
 }
 
 void GlBloom::update(GLuint sceneTexture, glm::ivec2 size) {
@@ -48,7 +42,7 @@ void GlBloom::update(GLuint sceneTexture, glm::ivec2 size) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
-    glBindVertexArray(m_emptyVao);
+    glBindVertexArray(m_emptyVao.id());
     glActiveTexture(GL_TEXTURE0);
 
     m_a.bind();
@@ -116,8 +110,8 @@ void GlBloom::addToWindow(glm::ivec2 size) {
     m_add->set("uStrength", kStrength);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_b.colourTexture());
-    glBindVertexArray(m_tileVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_tileVbo);
+    glBindVertexArray(m_tileVao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_tileVbo.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_tiles.size() * sizeof(glm::vec2)), m_tiles.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_tiles.size()));

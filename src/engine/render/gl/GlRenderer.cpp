@@ -10,6 +10,7 @@
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlBloom.h"
 #include "engine/render/gl/GlFontAtlas.h"
+#include "engine/render/gl/GlHandle.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlScreenLayer.h"
@@ -113,21 +114,25 @@ public:
     bool workValid = false;
     bool bloomValid = false;
     bool screenWasInWork = true;  // `work` holds the screen's layer
-    GLuint quadVao = 0, quadVbo = 0, lineVao = 0, lineVbo = 0;
+    GlVertexArray quadVao, lineVao;
+    GlBuffer quadVbo, lineVbo;
     int maxSamples = 0;
     glm::ivec2 lastSize{0};
     glm::mat4 viewProjection{1.0f};
     std::vector<LineVertex> lineVertices;
     FrameInfo info;
     bool fontReported = false;
+    std::string targetReported;  // the last incomplete target reported, so a line is said once
     bool timing = false;
     std::chrono::steady_clock::time_point passStart;
 
-    ~Impl() {
-        glDeleteBuffers(1, &quadVbo);
-        glDeleteBuffers(1, &lineVbo);
-        glDeleteVertexArrays(1, &quadVao);
-        glDeleteVertexArrays(1, &lineVao);
+    // True when `target` can be drawn into; else its problem is reported, once while it lasts.
+    bool usable(const GlTarget& target) {
+        if (target.complete()) return true;
+        if (target.problem() != targetReported && options.report)
+            options.report(target.problem() + "; drawn without it");
+        targetReported = target.problem();
+        return false;
     }
 
     void mark(const char* pass) {
@@ -204,7 +209,7 @@ public:
             p.set("uPixelSlope", 2.0f / (s.camera.projection[1][1] * static_cast<float>(lastSize.y)));
             if (spheres) {
                 glDisable(GL_CULL_FACE);
-                glBindVertexArray(quadVao);
+                glBindVertexArray(quadVao.id());
             }
             std::uint32_t boundMaterial = 0;
             for (const MeshInstance* m : list) {
@@ -263,7 +268,7 @@ public:
         glDisable(GL_CULL_FACE);
         glEnable(GL_POLYGON_OFFSET_FILL);
         glPolygonOffset(-2.0f, -2.0f);
-        glBindVertexArray(quadVao);
+        glBindVertexArray(quadVao.id());
         for (const MeshInstance& m : s.meshes) {
             glm::vec4 ball;
             glm::vec2 lo, hi;
@@ -314,8 +319,8 @@ public:
         glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
         glDisable(GL_CULL_FACE);
-        glBindVertexArray(lineVao);
-        glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
+        glBindVertexArray(lineVao.id());
+        glBindBuffer(GL_ARRAY_BUFFER, lineVbo.id());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices.size() * sizeof(LineVertex)),
                      lineVertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices.size()));
@@ -380,8 +385,16 @@ public:
 
     void drawStill(const RenderScene& s, glm::ivec2 size, int samples) {
         const glm::ivec4 all(0, 0, size);
+        // Without its samples the still layer is drawn straight into the cache, single-sampled.
         if (samples > 1) {
             stillSamples.ensure(size, samples, true);
+            if (!usable(stillSamples)) {
+                stillSamples.release();
+                samples = 0;
+                info.samples = 0;
+            }
+        }
+        if (samples > 1) {
             stillSamples.bind();
         } else {
             cache.bind();
@@ -400,10 +413,19 @@ public:
     // stretched straight into `work` (the next frame draws anew either way, so the cache keeps
     // nothing of it). Its depth is not stretched: that costs more than drawing the coarse layer, so
     // what moves is drawn over it, ordered only among itself, until the camera stands still.
-    void drawCoarseStill(const RenderScene& s, glm::ivec2 size) {
+    glm::ivec2 coarseSize(const RenderScene& s, glm::ivec2 size) const {
         const int divisor = std::max(s.settings.movingStillDivisor, 1);
-        const glm::ivec2 small = glm::max((size + divisor - 1) / divisor, glm::ivec2(1));
-        coarse.ensure(small, 0, true);
+        return glm::max((size + divisor - 1) / divisor, glm::ivec2(1));
+    }
+
+    // Without a coarse target the still layer is drawn sharp while the camera moves.
+    bool coarseUsable(const RenderScene& s, glm::ivec2 size) {
+        coarse.ensure(coarseSize(s, size), 0, true);
+        return usable(coarse);
+    }
+
+    void drawCoarseStill(const RenderScene& s, glm::ivec2 size) {
+        const glm::ivec2 small = coarseSize(s, size);
         coarse.bind();
         lastSize = small;  // the shaders' pixel measures follow the target drawn into
         beginPass(s);
@@ -424,18 +446,28 @@ public:
         const int samples = s.settings.msaaSamples > 1 ? std::min(s.settings.msaaSamples, maxSamples) : 0;
         info.samples = samples;
         const bool resized = cache.ensure(size, 0, true) | work.ensure(size, 0, true);
+        // Every frame passes through these two: without them only a cleared window can be shown.
+        if (!usable(cache) || !usable(work)) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, size.x, size.y);
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            cacheValid = workValid = false;
+            return;
+        }
         glDisable(GL_SCISSOR_TEST);  // copies of parts of targets are plain memory copies only without it
 
         std::vector<float> still = staticSignature(s);
         const bool fresh = !cacheEnabled || resized || !cacheValid;
         const bool changed = fresh || still != cachedSignature;
         // Only the camera moved: the rest of the still layer's inputs are as cached.
-        const bool moved =
+        bool moved =
             !fresh && changed && still.size() == cachedSignature.size() &&
             std::equal(still.begin() + kCameraFloats, still.end(), cachedSignature.begin() + kCameraFloats);
         // A still layer drawn coarse while the camera moved is drawn sharp once it stands still.
         const bool stillChanged = changed || cacheCoarse;
         if (stillChanged) {
+            if (moved && !coarseUsable(s, size)) moved = false;
             if (moved)
                 drawCoarseStill(s, size);
             else
@@ -563,18 +595,18 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
     glGetIntegerv(GL_MAX_SAMPLES, &impl->maxSamples);
 
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &impl->quadVao);
-    glGenBuffers(1, &impl->quadVbo);
-    glBindVertexArray(impl->quadVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl->quadVbo);
+    impl->quadVao = GlVertexArray::make();
+    impl->quadVbo = GlBuffer::make();
+    glBindVertexArray(impl->quadVao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, impl->quadVbo.id());
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
-    glGenVertexArrays(1, &impl->lineVao);
-    glGenBuffers(1, &impl->lineVbo);
-    glBindVertexArray(impl->lineVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl->lineVbo);
+    impl->lineVao = GlVertexArray::make();
+    impl->lineVbo = GlBuffer::make();
+    glBindVertexArray(impl->lineVao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, impl->lineVbo.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), nullptr);
     glEnableVertexAttribArray(1);

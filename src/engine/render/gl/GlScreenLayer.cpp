@@ -43,27 +43,21 @@ void addRect(std::vector<glm::vec4>& v, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv
 
 GlScreenLayer::GlScreenLayer(GlProgram& program, GlTextureStore& textures, GlFontAtlas* font)
     : m_program(program), m_textures(textures), m_font(font) {
-    glGenVertexArrays(1, &m_vao);
-    glGenBuffers(1, &m_vbo);
-    glBindVertexArray(m_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    m_vao = GlVertexArray::make();
+    m_vbo = GlBuffer::make();
+    glBindVertexArray(m_vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec4),
                           reinterpret_cast<const void*>(sizeof(glm::vec2)));
     glBindVertexArray(0);
-    glGenSamplers(1, &m_unmipped);
-    glSamplerParameteri(m_unmipped, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(m_unmipped, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(m_unmipped, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(m_unmipped, GL_TEXTURE_WRAP_T, GL_REPEAT);
-}
-
-GlScreenLayer::~GlScreenLayer() {
-    glDeleteSamplers(1, &m_unmipped);
-    glDeleteBuffers(1, &m_vbo);
-    glDeleteVertexArrays(1, &m_vao);
+    m_unmipped = GlSampler::make();
+    glSamplerParameteri(m_unmipped.id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(m_unmipped.id(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(m_unmipped.id(), GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(m_unmipped.id(), GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 glm::ivec4 GlScreenLayer::bounds(const ScreenText& text) {
@@ -103,7 +97,7 @@ void GlScreenLayer::drawItem(const std::vector<ScreenQuad>& quads, const std::ve
         const glm::ivec2 own = m_textures.size(q.texture, false);
         const bool ownSize = std::abs(q.rect.z) + 0.5f >= static_cast<float>(own.x) &&
                              std::abs(q.rect.w) + 0.5f >= static_cast<float>(own.y);
-        glBindSampler(0, ownSize ? m_unmipped : 0);
+        glBindSampler(0, ownSize ? m_unmipped.id() : 0);
         drawQuads(texture, q.tint, false);
         glBindSampler(0, 0);
         return;
@@ -186,8 +180,8 @@ void GlScreenLayer::begin(glm::ivec2 size) {
     m_program.set("uScreen", glm::vec2(size));
     m_program.set("uMap", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(m_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    glBindVertexArray(m_vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
 }
 
 void GlScreenLayer::blend(std::span<const glm::ivec4> where, glm::ivec2 size, bool turnedOver) {
