@@ -375,11 +375,32 @@ TEST_F(RenderTest, AnIncompleteTargetIsReportedOnceAndTheNextGoodFrameDrawsAsBef
     rig.reports.clear();
     rig.renderer->draw(tooWide);
     rig.renderer->draw(tooWide);
-    ASSERT_EQ(rig.reports.size(), 1u);
-    EXPECT_NE(rig.reports[0].find(std::to_string(largest + 1) + " x 16"), std::string::npos)
-        << rig.reports[0];
+    // Debug builds also pass on the driver's own complaint about the refused storage.
+    auto targetReports = [&] {
+        std::vector<std::string> found;
+        for (const std::string& r : rig.reports)
+            if (r.rfind("offscreen target", 0) == 0) found.push_back(r);
+        return found;
+    };
+    ASSERT_EQ(targetReports().size(), 1u);
+    EXPECT_NE(targetReports()[0].find(std::to_string(largest + 1) + " x 16"), std::string::npos)
+        << targetReports()[0];
     EXPECT_EQ(differingPixels(rig.draw(scene), before), 0);
-    EXPECT_EQ(rig.reports.size(), 1u);
+    EXPECT_EQ(targetReports().size(), 1u);
+}
+
+TEST_F(RenderTest, DriverMessagesReachTheReportLineOnceInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the driver's messages are listened to in debug builds only";
+#else
+    rig.reports.clear();
+    // Not a name the driver gave out: an error in a core context, and the same one twice.
+    glBindTexture(GL_TEXTURE_2D, 987654);
+    glBindTexture(GL_TEXTURE_2D, 987654);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    ASSERT_EQ(rig.reports.size(), 1u);
+    EXPECT_EQ(rig.reports[0].rfind("GL driver error: ", 0), 0u) << rig.reports[0];
+#endif
 }
 
 TEST(RenderContentTest, MissingTexturesAreReportedOnceByNameAndDrawnPlain) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/GlPassState.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace Baizora::render {
@@ -13,6 +14,9 @@ constexpr int kShrink = 8;      // the glow is made at an eighth of the frame's 
 constexpr float kReach = 1.0f;  // blur step in glow pixels: a glow of about 30 window pixels
 constexpr int kTile = 4;        // tile side in pixels of the glow: 32 pixels of the window
 constexpr int kInvisible = 1;   // a glow of 1/255 adds less than a step of 8-bit colour
+
+constexpr GlPassState kMakeGlow{};
+constexpr GlPassState kAddGlow{.blend = GlBlend{GL_ONE, GL_ONE, GL_ONE, GL_ONE}};
 
 }  // namespace
 
@@ -39,9 +43,7 @@ void GlBloom::update(GLuint sceneTexture, glm::ivec2 size) {
     const glm::ivec2 small = glm::max(size / kShrink, glm::ivec2(1));
     m_a.ensure(small, 0, false);
     m_b.ensure(small, 0, false);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
+    applyPassState(kMakeGlow);
     glBindVertexArray(m_emptyVao.id());
     glActiveTexture(GL_TEXTURE0);
 
@@ -100,10 +102,7 @@ void GlBloom::update(GLuint sceneTexture, glm::ivec2 size) {
 
 void GlBloom::addToWindow(glm::ivec2 size) {
     if (m_tiles.empty()) return;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
+    applyPassState(kAddGlow);
     m_add->use();
     m_add->set("uScreen", glm::vec2(size));
     m_add->set("uMap", 0);
@@ -115,7 +114,6 @@ void GlBloom::addToWindow(glm::ivec2 size) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_tiles.size() * sizeof(glm::vec2)), m_tiles.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_tiles.size()));
-    glDisable(GL_BLEND);
 }
 
 }  // namespace Baizora::render

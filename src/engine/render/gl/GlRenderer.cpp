@@ -9,9 +9,11 @@
 #include "engine/render/ScreenRegion.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlBloom.h"
+#include "engine/render/gl/GlDriverLog.h"
 #include "engine/render/gl/GlFontAtlas.h"
 #include "engine/render/gl/GlHandle.h"
 #include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlPassState.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlScreenLayer.h"
 #include "engine/render/gl/GlShaders.h"
@@ -88,12 +90,25 @@ glm::vec3 toGamma(glm::vec3 linear) {
 
 // Offscreen targets are drawn upside down (see GlTarget): the picture is turned over on clip-space
 // y, which also turns the winding of front faces.
+// The scene's passes. Targets are drawn turned over (see kTurnOver), so front faces wind clockwise.
+constexpr GlPassState kSolids{.depthTest = true, .cullBackFaces = true, .frontFace = GL_CW};
+constexpr GlPassState kSolidsBlendedEdges{
+    .depthTest = true, .cullBackFaces = true, .frontFace = GL_CW, .blend = kBlendOver};
+// Shadows darken the bed they lie on, multiplying its colour, and hide nothing.
+constexpr GlPassState kShadows{.depthTest = true,
+                               .depthWrite = false,
+                               .frontFace = GL_CW,
+                               .blend = GlBlend{GL_DST_COLOR, GL_ZERO, GL_DST_COLOR, GL_ZERO},
+                               .pullTowardsCamera = true};
+constexpr GlPassState kLines{.depthTest = true, .depthWrite = false, .frontFace = GL_CW, .blend = kBlendOver};
+
 const glm::mat4 kTurnOver =
     glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, -1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
 
 class GlRenderer::Impl {
 public:
     RendererOptions options;
+    std::unique_ptr<GlDriverLog> driverLog;  // first made, last gone: it hears every other object's end
     std::unique_ptr<GlProgram> meshProgram, ballProgram, shadowProgram, lineProgram, screenProgram;
     std::unique_ptr<GlTextureStore> textures;
     std::unique_ptr<GlFontAtlas> font;
@@ -196,10 +211,6 @@ public:
             if (statics && distance(a) == distance(b)) return size(a) < size(b);
             return distance(a) < distance(b);
         });
-        if (blendEdges) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        }
         glActiveTexture(GL_TEXTURE0);
         for (bool spheres : {false, true}) {
             GlProgram& p = spheres ? *ballProgram : *meshProgram;
@@ -207,10 +218,11 @@ public:
             setLighting(p, s);
             p.set("uSmoothEdges", blendEdges ? 1 : 0);
             p.set("uPixelSlope", 2.0f / (s.camera.projection[1][1] * static_cast<float>(lastSize.y)));
-            if (spheres) {
-                glDisable(GL_CULL_FACE);
-                glBindVertexArray(quadVao.id());
-            }
+            // Traced balls are quads facing the camera: nothing of them is a back face.
+            GlPassState state = blendEdges ? kSolidsBlendedEdges : kSolids;
+            state.cullBackFaces = !spheres;
+            applyPassState(state);
+            if (spheres) glBindVertexArray(quadVao.id());
             std::uint32_t boundMaterial = 0;
             for (const MeshInstance* m : list) {
                 const GlMesh& mesh = *meshes[m->mesh.value - 1];
@@ -231,8 +243,6 @@ public:
                 ++info.meshesDrawn;
             }
         }
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
     }
 
     // The ball's shadow square on the bed, as the shadow vertex shader spans it; false when the
@@ -262,12 +272,7 @@ public:
         shadowProgram->set("uKeyRadius", s.lights.keyRadius);
         shadowProgram->set("uFillDirection", glm::normalize(s.lights.fillDirection));
         shadowProgram->set("uQuality", std::clamp(s.settings.shadowQuality, 0, 2));
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_DST_COLOR, GL_ZERO);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-2.0f, -2.0f);
+        applyPassState(kShadows);
         glBindVertexArray(quadVao.id());
         for (const MeshInstance& m : s.meshes) {
             glm::vec4 ball;
@@ -277,10 +282,6 @@ public:
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
             ++info.shadowsDrawn;
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glEnable(GL_CULL_FACE);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
     }
 
     void buildLines(const RenderScene& s) {
@@ -315,18 +316,12 @@ public:
         if (lineVertices.empty()) return;
         lineProgram->use();
         lineProgram->set("uViewProjection", viewProjection);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
+        applyPassState(kLines);
         glBindVertexArray(lineVao.id());
         glBindBuffer(GL_ARRAY_BUFFER, lineVbo.id());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices.size() * sizeof(LineVertex)),
                      lineVertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices.size()));
-        glEnable(GL_CULL_FACE);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
     }
 
     // Where this frame's moving meshes, ball shadows and lines fall on the targets.
@@ -370,17 +365,9 @@ public:
 
     void beginPass(const RenderScene& s) {
         const glm::vec3 clear = toGamma(s.settings.fog ? s.settings.fogColour : s.lights.ambient * 0.3f);
+        applyPassState(kSolids);  // depth writes on, no scissor: the clear reaches every pixel
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        use3dState();
-    }
-
-    static void use3dState() {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CW);  // turned over, see kTurnOver
     }
 
     void drawStill(const RenderScene& s, glm::ivec2 size, int samples) {
@@ -512,8 +499,8 @@ public:
             }
             mark("restore");
             work.bind();
+            applyPassState(kSolids);
             if (cacheCoarse) glClear(GL_DEPTH_BUFFER_BIT);
-            use3dState();
             drawShadows(s);
             mark("shadows");
             drawMeshes(s, false);
@@ -537,8 +524,6 @@ public:
             bloomValid = false;
             info.sceneRedrawn = true;
         }
-        glFrontFace(GL_CCW);
-
         if (s.settings.bloom && bloom && !bloomValid) {
             bloom->update(work.colourTexture(), size);
             bloomValid = true;
@@ -554,6 +539,7 @@ public:
             screen->blend(std::span(&all, 1), size, false);
             mark("screen");
         }
+        applyPassState(kDefaultPassState);
         glBindVertexArray(0);
     }
 };
@@ -569,6 +555,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
     }
     auto impl = std::make_unique<Impl>();
     impl->options = std::move(options);
+    impl->driverLog = std::make_unique<GlDriverLog>(impl->options.report);
     auto program = [&](const char* name, const char* vs, const char* fs) {
         auto p = std::make_unique<GlProgram>(name, vs, fs, error);
         return p;

@@ -5,11 +5,19 @@
 
 #include "engine/render/ScreenRegion.h"
 #include "engine/render/gl/GlFontAtlas.h"
+#include "engine/render/gl/GlPassState.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextureStore.h"
 
 namespace Baizora::render {
 namespace {
+
+// Items go "over" into premultiplied colour, each only inside the rectangle being redrawn, so
+// that the layer then lays over the window as its items would have.
+constexpr GlPassState kDrawItems{
+    .blend = GlBlend{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, .scissor = true};
+constexpr GlPassState kLayOver{.blend =
+                                   GlBlend{GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA}};
 
 // Whole pixels around a rectangle of the screen, a pixel wider each way for smoothed edges.
 glm::ivec4 pixelBounds(glm::vec2 p0, glm::vec2 p1) {
@@ -146,20 +154,16 @@ ScreenRegion GlScreenLayer::update(const std::vector<ScreenQuad>& quads, const s
     }
 
     if (!dirty.empty()) {
-        begin(size);
+        begin(size, kDrawItems);
         m_layer.bind();
-        // "Over" into premultiplied colour, so that the layer blends over the window as its items would.
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-        glEnable(GL_SCISSOR_TEST);
         for (const glm::ivec4& r : dirty.rects()) {
             glScissor(r.x, r.y, r.z, r.w);
             glClear(GL_COLOR_BUFFER_BIT);
             for (std::size_t i = 0; i < count; ++i)
                 if (overlap(rects[i], r)) drawItem(quads, texts, i);
         }
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_BLEND);
+        applyPassState(kDefaultPassState);  // the copies between targets that follow obey a scissor
         m_valid = true;
     }
     m_quads = quads;
@@ -172,10 +176,8 @@ ScreenRegion GlScreenLayer::update(const std::vector<ScreenQuad>& quads, const s
     return dirty;
 }
 
-void GlScreenLayer::begin(glm::ivec2 size) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+void GlScreenLayer::begin(glm::ivec2 size, const GlPassState& state) {
+    applyPassState(state);
     m_program.use();
     m_program.set("uScreen", glm::vec2(size));
     m_program.set("uMap", 0);
@@ -202,11 +204,10 @@ void GlScreenLayer::blend(std::span<const glm::ivec4> where, glm::ivec2 size, bo
             }
         }
     if (m_vertices.empty()) return;
-    begin(size);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    begin(size, kLayOver);
     // A tint of half grey passes the layer's colour through unchanged.
     drawQuads(m_layer.colourTexture(), glm::vec4(0.5f), false);
-    glDisable(GL_BLEND);
+    applyPassState(kDefaultPassState);
 }
 
 }  // namespace Baizora::render

@@ -18,6 +18,7 @@ namespace Baizora::render {
 
 class GlFontAtlas;
 class GlProgram;
+struct GlPassState;
 class GlTextureStore;
 
 class GlScreenLayer {
@@ -34,7 +35,7 @@ public:
     void blend(std::span<const glm::ivec4> where, glm::ivec2 size, bool turnedOver);
 
 private:
-    void begin(glm::ivec2 size);
+    void begin(glm::ivec2 size, const GlPassState& state);
     void drawItem(const std::vector<ScreenQuad>& quads, const std::vector<ScreenText>& texts,
                   std::size_t item);
     void drawQuads(GLuint texture, const glm::vec4& tint, bool text);
