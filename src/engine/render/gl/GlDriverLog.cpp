@@ -60,7 +60,7 @@ void APIENTRY GlDriverLog::receive(GLenum source, GLenum, GLuint id, GLenum seve
 
 #else
 
-GlDriverLog::GlDriverLog(Report report) : m_report(std::move(report)) {
+GlDriverLog::GlDriverLog(Report) {
 }
 
 GlDriverLog::~GlDriverLog() = default;

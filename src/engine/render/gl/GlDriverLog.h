@@ -25,9 +25,9 @@ private:
 #if !defined(NDEBUG) && !defined(__EMSCRIPTEN__)
     static void APIENTRY receive(GLenum source, GLenum type, GLuint id, GLenum severity, GLsizei length,
                                  const GLchar* message, const void* self);
-#endif
     Report m_report;
     std::set<std::pair<GLenum, GLuint>> m_said;  // (source, id) of the messages already reported
+#endif
     bool m_listening = false;
 };
 
