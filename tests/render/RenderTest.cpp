@@ -2,6 +2,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/render/gl/GlTarget.h"
 #include "render/RenderRig.h"
 
 namespace Baizora::test {
@@ -351,6 +352,53 @@ TEST_F(RenderTest, TheMultisampledStillLayerIsMadeAgainEachTimeItIsDrawnSharp) {
     EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
     EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
     EXPECT_EQ(differingPixels(rested, first), 0);
+}
+
+TEST_F(RenderTest, AnIncompleteTargetIsReportedOnceAndTheNextGoodFrameDrawsAsBefore) {
+    render::GlTarget empty;
+    empty.ensure({0, 0}, 0, true);  // a zero-size image is an incomplete attachment
+    EXPECT_FALSE(empty.complete());
+    EXPECT_NE(empty.problem().find("0 x 0"), std::string::npos) << empty.problem();
+    empty.ensure({4, 4}, 0, true);
+    EXPECT_TRUE(empty.complete()) << empty.problem();
+
+    const RenderScene scene = rig.tableScene();
+    const Image before = rig.draw(scene);
+    // Past the driver's largest image the cache's storage is refused and its framebuffer is
+    // incomplete: the frame is cleared, not drawn from images that do not exist.
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    RenderScene tooWide = scene;
+    tooWide.camera.viewportSize = {largest + 1, 16};
+    rig.reports.clear();
+    rig.renderer->draw(tooWide);
+    rig.renderer->draw(tooWide);
+    // Debug builds also pass on the driver's own complaint about the refused storage.
+    auto targetReports = [&] {
+        std::vector<std::string> found;
+        for (const std::string& r : rig.reports)
+            if (r.rfind("offscreen target", 0) == 0) found.push_back(r);
+        return found;
+    };
+    ASSERT_EQ(targetReports().size(), 1u);
+    EXPECT_NE(targetReports()[0].find(std::to_string(largest + 1) + " x 16"), std::string::npos)
+        << targetReports()[0];
+    EXPECT_EQ(differingPixels(rig.draw(scene), before), 0);
+    EXPECT_EQ(targetReports().size(), 1u);
+}
+
+TEST_F(RenderTest, DriverMessagesReachTheReportLineOnceInDebugBuilds) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "the driver's messages are listened to in debug builds only";
+#else
+    rig.reports.clear();
+    // Not a name the driver gave out: an error in a core context, and the same one twice.
+    glBindTexture(GL_TEXTURE_2D, 987654);
+    glBindTexture(GL_TEXTURE_2D, 987654);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    ASSERT_EQ(rig.reports.size(), 1u);
+    EXPECT_EQ(rig.reports[0].rfind("GL driver error: ", 0), 0u) << rig.reports[0];
+#endif
 }
 
 TEST(RenderContentTest, MissingTexturesAreReportedOnceByNameAndDrawnPlain) {

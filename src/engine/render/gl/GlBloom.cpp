@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/gl/GlPassState.h"
 #include "engine/render/gl/GlShaders.h"
 
 namespace Baizora::render {
@@ -14,6 +15,9 @@ constexpr float kReach = 1.0f;  // blur step in glow pixels: a glow of about 30 
 constexpr int kTile = 4;        // tile side in pixels of the glow: 32 pixels of the window
 constexpr int kInvisible = 1;   // a glow of 1/255 adds less than a step of 8-bit colour
 
+constexpr GlPassState kMakeGlow{};
+constexpr GlPassState kAddGlow{.blend = GlBlend{GL_ONE, GL_ONE, GL_ONE, GL_ONE}};
+
 }  // namespace
 
 GlBloom::GlBloom(std::string& error) {
@@ -23,20 +27,14 @@ GlBloom::GlBloom(std::string& error) {
         std::make_unique<GlProgram>("bloom blur", shaders::kFullscreenVertex, shaders::kBlurFragment, error);
     m_add = std::make_unique<GlProgram>("bloom add", shaders::kBloomTileVertex, shaders::kBloomTileFragment,
                                         error);
-    glGenVertexArrays(1, &m_emptyVao);
-    glGenVertexArrays(1, &m_tileVao);
-    glGenBuffers(1, &m_tileVbo);
-    glBindVertexArray(m_tileVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_tileVbo);
+    m_emptyVao = GlVertexArray::make();
+    m_tileVao = GlVertexArray::make();
+    m_tileVbo = GlBuffer::make();
+    glBindVertexArray(m_tileVao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_tileVbo.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec2), nullptr);
     glBindVertexArray(0);
-}
-
-GlBloom::~GlBloom() {
-    glDeleteBuffers(1, &m_tileVbo);
-    glDeleteVertexArrays(1, &m_tileVao);
-    glDeleteVertexArrays(1, &m_emptyVao);
 }
 
 void GlBloom::update(GLuint sceneTexture, glm::ivec2 size) {
@@ -45,10 +43,8 @@ void GlBloom::update(GLuint sceneTexture, glm::ivec2 size) {
     const glm::ivec2 small = glm::max(size / kShrink, glm::ivec2(1));
     m_a.ensure(small, 0, false);
     m_b.ensure(small, 0, false);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
-    glDisable(GL_CULL_FACE);
-    glBindVertexArray(m_emptyVao);
+    applyPassState(kMakeGlow);
+    glBindVertexArray(m_emptyVao.id());
     glActiveTexture(GL_TEXTURE0);
 
     m_a.bind();
@@ -106,22 +102,18 @@ void GlBloom::update(GLuint sceneTexture, glm::ivec2 size) {
 
 void GlBloom::addToWindow(glm::ivec2 size) {
     if (m_tiles.empty()) return;
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
+    applyPassState(kAddGlow);
     m_add->use();
     m_add->set("uScreen", glm::vec2(size));
     m_add->set("uMap", 0);
     m_add->set("uStrength", kStrength);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_b.colourTexture());
-    glBindVertexArray(m_tileVao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_tileVbo);
+    glBindVertexArray(m_tileVao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_tileVbo.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_tiles.size() * sizeof(glm::vec2)), m_tiles.data(),
                  GL_STREAM_DRAW);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(m_tiles.size()));
-    glDisable(GL_BLEND);
 }
 
 }  // namespace Baizora::render

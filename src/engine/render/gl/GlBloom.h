@@ -14,9 +14,6 @@ namespace Baizora::render {
 class GlBloom {
 public:
     explicit GlBloom(std::string& error);
-    ~GlBloom();
-    GlBloom(const GlBloom&) = delete;
-    GlBloom& operator=(const GlBloom&) = delete;
 
     // Makes the glow of `sceneTexture` (`size` pixels, drawn upside down like every target) and
     // finds the tiles of the screen it reaches.
@@ -29,7 +26,8 @@ public:
 private:
     std::unique_ptr<GlProgram> m_bright, m_blur, m_add;
     GlTarget m_a, m_b;
-    GLuint m_emptyVao = 0, m_tileVao = 0, m_tileVbo = 0;
+    GlVertexArray m_emptyVao, m_tileVao;
+    GlBuffer m_tileVbo;
     std::vector<glm::vec2> m_tiles;  // triangles in window pixels
     std::vector<unsigned char> m_readBack;
     long long m_covered = 0;

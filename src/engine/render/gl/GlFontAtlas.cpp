@@ -8,13 +8,13 @@
 
 #include "engine/render/FontFile.h"
 #include "engine/render/Latin1.h"
+#include "engine/render/gl/GlHandle.h"
 
 namespace Baizora::render {
 struct GlFontAtlas::Baked {
-    GLuint texture = 0;
+    GlTexture texture;
     int size = 0;
     std::vector<stbtt_packedchar> chars = std::vector<stbtt_packedchar>(kLatin1Count);
-    ~Baked() { glDeleteTextures(1, &texture); }
 };
 
 GlFontAtlas::GlFontAtlas(const std::filesystem::path& fontFile, std::string& error) {
@@ -49,8 +49,8 @@ GlFontAtlas::Baked& GlFontAtlas::bake(int pixelHeight) {
         stbtt_PackEnd(&pack);
         if (ok || side >= 4096) {
             slot->size = side;
-            glGenTextures(1, &slot->texture);
-            glBindTexture(GL_TEXTURE_2D, slot->texture);
+            slot->texture = GlTexture::make();
+            glBindTexture(GL_TEXTURE_2D, slot->texture.id());
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, side, side, 0, GL_RED, GL_UNSIGNED_BYTE, pixels.data());
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -73,7 +73,7 @@ GLuint GlFontAtlas::layout(const std::string& utf8, float pixelHeight, glm::vec2
         stbtt_GetPackedQuad(baked.chars.data(), baked.size, baked.size, code - kFirstLatin1, &x, &y, &q, 0);
         out.push_back({{q.x0, origin.y - q.y1}, {q.x1, origin.y - q.y0}, {q.s0, q.t1}, {q.s1, q.t0}});
     }
-    return baked.texture;
+    return baked.texture.id();
 }
 
 float GlFontAtlas::width(const std::string& utf8, float pixelHeight) {

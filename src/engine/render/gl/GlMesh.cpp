@@ -15,14 +15,14 @@ GlMesh::GlMesh(const MeshData& data)
     for (int i = 0; i < 8; ++i)
         m_corners[static_cast<std::size_t>(i)] = {i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y,
                                                   i & 4 ? hi.z : lo.z};
-    glGenVertexArrays(1, &m_vao);
-    glGenBuffers(1, &m_vbo);
-    glGenBuffers(1, &m_ibo);
-    glBindVertexArray(m_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    m_vao = GlVertexArray::make();
+    m_vbo = GlBuffer::make();
+    m_ibo = GlBuffer::make();
+    glBindVertexArray(m_vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)),
                  data.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo.id());
     glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                  static_cast<GLsizeiptr>(data.indices.size() * sizeof(std::uint32_t)), data.indices.data(),
                  GL_STATIC_DRAW);
@@ -38,14 +38,8 @@ GlMesh::GlMesh(const MeshData& data)
     glBindVertexArray(0);
 }
 
-GlMesh::~GlMesh() {
-    glDeleteBuffers(1, &m_ibo);
-    glDeleteBuffers(1, &m_vbo);
-    glDeleteVertexArrays(1, &m_vao);
-}
-
 void GlMesh::draw() const {
-    glBindVertexArray(m_vao);
+    glBindVertexArray(m_vao.id());
     glDrawElements(GL_TRIANGLES, m_count, GL_UNSIGNED_INT, nullptr);
 }
 

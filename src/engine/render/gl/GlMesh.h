@@ -2,7 +2,7 @@
 // A mesh uploaded to the GPU: vertex array, vertex and index buffers.
 #include <array>
 
-#include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/GlHandle.h"
 #include "engine/render/mesh/MeshData.h"
 
 namespace Baizora::render {
@@ -10,9 +10,6 @@ namespace Baizora::render {
 class GlMesh {
 public:
     explicit GlMesh(const MeshData& data);
-    ~GlMesh();
-    GlMesh(const GlMesh&) = delete;
-    GlMesh& operator=(const GlMesh&) = delete;
 
     void draw() const;
     // Radius of a sphere about the local origin holding every vertex, for ordering draws.
@@ -23,7 +20,8 @@ public:
     const std::array<glm::vec3, 8>& boxCorners() const { return m_corners; }
 
 private:
-    GLuint m_vao = 0, m_vbo = 0, m_ibo = 0;
+    GlVertexArray m_vao;
+    GlBuffer m_vbo, m_ibo;
     GLsizei m_count = 0;
     float m_radius = 0.0f;
     float m_sphereRadius = 0.0f;

@@ -32,30 +32,25 @@ GlProgram::GlProgram(const std::string& name, const char* vertexSource, const ch
         if (vs) glDeleteShader(vs);
         return;
     }
-    m_program = glCreateProgram();
-    glAttachShader(m_program, vs);
-    glAttachShader(m_program, fs);
-    glLinkProgram(m_program);
+    m_program = GlProgramName::make();
+    glAttachShader(m_program.id(), vs);
+    glAttachShader(m_program.id(), fs);
+    glLinkProgram(m_program.id());
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(m_program.id(), GL_LINK_STATUS, &ok);
     if (!ok) {
         char log[2048] = {};
-        glGetProgramInfoLog(m_program, sizeof log, nullptr, log);
+        glGetProgramInfoLog(m_program.id(), sizeof log, nullptr, log);
         error = "shader " + name + " (link): " + log;
-        glDeleteProgram(m_program);
-        m_program = 0;
+        m_program.reset();
     }
-}
-
-GlProgram::~GlProgram() {
-    if (m_program) glDeleteProgram(m_program);
 }
 
 GLint GlProgram::location(const char* uniform) {
     if (auto it = m_locations.find(uniform); it != m_locations.end()) return it->second;
-    const GLint at = glGetUniformLocation(m_program, uniform);
+    const GLint at = glGetUniformLocation(m_program.id(), uniform);
     m_locations.emplace(uniform, at);
     return at;
 }

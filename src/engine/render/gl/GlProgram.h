@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/GlHandle.h"
 
 namespace Baizora::render {
 
@@ -16,12 +16,9 @@ public:
     // Compiles and links; on failure `error` holds the driver's log and the program is invalid.
     GlProgram(const std::string& name, const char* vertexSource, const char* fragmentSource,
               std::string& error);
-    ~GlProgram();
-    GlProgram(const GlProgram&) = delete;
-    GlProgram& operator=(const GlProgram&) = delete;
 
-    bool valid() const { return m_program != 0; }
-    void use() const { glUseProgram(m_program); }
+    bool valid() const { return static_cast<bool>(m_program); }
+    void use() const { glUseProgram(m_program.id()); }
     GLint location(const char* uniform);
     void set(const char* uniform, int value) { glUniform1i(location(uniform), value); }
     void set(const char* uniform, float value) { glUniform1f(location(uniform), value); }
@@ -32,7 +29,7 @@ public:
     void set(const char* uniform, const glm::mat4& m);
 
 private:
-    GLuint m_program = 0;
+    GlProgramName m_program;
     std::map<std::string, GLint, std::less<>> m_locations;
 };
 

@@ -9,8 +9,11 @@
 #include "engine/render/ScreenRegion.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlBloom.h"
+#include "engine/render/gl/GlDriverLog.h"
 #include "engine/render/gl/GlFontAtlas.h"
+#include "engine/render/gl/GlHandle.h"
 #include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlPassState.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlScreenLayer.h"
 #include "engine/render/gl/GlShaders.h"
@@ -87,12 +90,25 @@ glm::vec3 toGamma(glm::vec3 linear) {
 
 // Offscreen targets are drawn upside down (see GlTarget): the picture is turned over on clip-space
 // y, which also turns the winding of front faces.
+// The scene's passes. Targets are drawn turned over (see kTurnOver), so front faces wind clockwise.
+constexpr GlPassState kSolids{.depthTest = true, .cullBackFaces = true, .frontFace = GL_CW};
+constexpr GlPassState kSolidsBlendedEdges{
+    .depthTest = true, .cullBackFaces = true, .frontFace = GL_CW, .blend = kBlendOver};
+// Shadows darken the bed they lie on, multiplying its colour, and hide nothing.
+constexpr GlPassState kShadows{.depthTest = true,
+                               .depthWrite = false,
+                               .frontFace = GL_CW,
+                               .blend = GlBlend{GL_DST_COLOR, GL_ZERO, GL_DST_COLOR, GL_ZERO},
+                               .pullTowardsCamera = true};
+constexpr GlPassState kLines{.depthTest = true, .depthWrite = false, .frontFace = GL_CW, .blend = kBlendOver};
+
 const glm::mat4 kTurnOver =
     glm::mat4(glm::vec4(1, 0, 0, 0), glm::vec4(0, -1, 0, 0), glm::vec4(0, 0, 1, 0), glm::vec4(0, 0, 0, 1));
 
 class GlRenderer::Impl {
 public:
     RendererOptions options;
+    std::unique_ptr<GlDriverLog> driverLog;  // first made, last gone: it hears every other object's end
     std::unique_ptr<GlProgram> meshProgram, ballProgram, shadowProgram, lineProgram, screenProgram;
     std::unique_ptr<GlTextureStore> textures;
     std::unique_ptr<GlFontAtlas> font;
@@ -113,21 +129,25 @@ public:
     bool workValid = false;
     bool bloomValid = false;
     bool screenWasInWork = true;  // `work` holds the screen's layer
-    GLuint quadVao = 0, quadVbo = 0, lineVao = 0, lineVbo = 0;
+    GlVertexArray quadVao, lineVao;
+    GlBuffer quadVbo, lineVbo;
     int maxSamples = 0;
     glm::ivec2 lastSize{0};
     glm::mat4 viewProjection{1.0f};
     std::vector<LineVertex> lineVertices;
     FrameInfo info;
     bool fontReported = false;
+    std::string targetReported;  // the last incomplete target reported, so a line is said once
     bool timing = false;
     std::chrono::steady_clock::time_point passStart;
 
-    ~Impl() {
-        glDeleteBuffers(1, &quadVbo);
-        glDeleteBuffers(1, &lineVbo);
-        glDeleteVertexArrays(1, &quadVao);
-        glDeleteVertexArrays(1, &lineVao);
+    // True when `target` can be drawn into; else its problem is reported, once while it lasts.
+    bool usable(const GlTarget& target) {
+        if (target.complete()) return true;
+        if (target.problem() != targetReported && options.report)
+            options.report(target.problem() + "; drawn without it");
+        targetReported = target.problem();
+        return false;
     }
 
     void mark(const char* pass) {
@@ -191,10 +211,6 @@ public:
             if (statics && distance(a) == distance(b)) return size(a) < size(b);
             return distance(a) < distance(b);
         });
-        if (blendEdges) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        }
         glActiveTexture(GL_TEXTURE0);
         for (bool spheres : {false, true}) {
             GlProgram& p = spheres ? *ballProgram : *meshProgram;
@@ -202,10 +218,11 @@ public:
             setLighting(p, s);
             p.set("uSmoothEdges", blendEdges ? 1 : 0);
             p.set("uPixelSlope", 2.0f / (s.camera.projection[1][1] * static_cast<float>(lastSize.y)));
-            if (spheres) {
-                glDisable(GL_CULL_FACE);
-                glBindVertexArray(quadVao);
-            }
+            // Traced balls are quads facing the camera: nothing of them is a back face.
+            GlPassState state = blendEdges ? kSolidsBlendedEdges : kSolids;
+            state.cullBackFaces = !spheres;
+            applyPassState(state);
+            if (spheres) glBindVertexArray(quadVao.id());
             std::uint32_t boundMaterial = 0;
             for (const MeshInstance* m : list) {
                 const GlMesh& mesh = *meshes[m->mesh.value - 1];
@@ -226,8 +243,6 @@ public:
                 ++info.meshesDrawn;
             }
         }
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
     }
 
     // The ball's shadow square on the bed, as the shadow vertex shader spans it; false when the
@@ -257,13 +272,8 @@ public:
         shadowProgram->set("uKeyRadius", s.lights.keyRadius);
         shadowProgram->set("uFillDirection", glm::normalize(s.lights.fillDirection));
         shadowProgram->set("uQuality", std::clamp(s.settings.shadowQuality, 0, 2));
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_DST_COLOR, GL_ZERO);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(-2.0f, -2.0f);
-        glBindVertexArray(quadVao);
+        applyPassState(kShadows);
+        glBindVertexArray(quadVao.id());
         for (const MeshInstance& m : s.meshes) {
             glm::vec4 ball;
             glm::vec2 lo, hi;
@@ -272,10 +282,6 @@ public:
             glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
             ++info.shadowsDrawn;
         }
-        glDisable(GL_POLYGON_OFFSET_FILL);
-        glEnable(GL_CULL_FACE);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
     }
 
     void buildLines(const RenderScene& s) {
@@ -310,18 +316,12 @@ public:
         if (lineVertices.empty()) return;
         lineProgram->use();
         lineProgram->set("uViewProjection", viewProjection);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
-        glDisable(GL_CULL_FACE);
-        glBindVertexArray(lineVao);
-        glBindBuffer(GL_ARRAY_BUFFER, lineVbo);
+        applyPassState(kLines);
+        glBindVertexArray(lineVao.id());
+        glBindBuffer(GL_ARRAY_BUFFER, lineVbo.id());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices.size() * sizeof(LineVertex)),
                      lineVertices.data(), GL_STREAM_DRAW);
         glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(lineVertices.size()));
-        glEnable(GL_CULL_FACE);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
     }
 
     // Where this frame's moving meshes, ball shadows and lines fall on the targets.
@@ -365,23 +365,23 @@ public:
 
     void beginPass(const RenderScene& s) {
         const glm::vec3 clear = toGamma(s.settings.fog ? s.settings.fogColour : s.lights.ambient * 0.3f);
+        applyPassState(kSolids);  // depth writes on, no scissor: the clear reaches every pixel
         glClearColor(clear.r, clear.g, clear.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        use3dState();
-    }
-
-    static void use3dState() {
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glCullFace(GL_BACK);
-        glFrontFace(GL_CW);  // turned over, see kTurnOver
     }
 
     void drawStill(const RenderScene& s, glm::ivec2 size, int samples) {
         const glm::ivec4 all(0, 0, size);
+        // Without its samples the still layer is drawn straight into the cache, single-sampled.
         if (samples > 1) {
             stillSamples.ensure(size, samples, true);
+            if (!usable(stillSamples)) {
+                stillSamples.release();
+                samples = 0;
+                info.samples = 0;
+            }
+        }
+        if (samples > 1) {
             stillSamples.bind();
         } else {
             cache.bind();
@@ -400,10 +400,19 @@ public:
     // stretched straight into `work` (the next frame draws anew either way, so the cache keeps
     // nothing of it). Its depth is not stretched: that costs more than drawing the coarse layer, so
     // what moves is drawn over it, ordered only among itself, until the camera stands still.
-    void drawCoarseStill(const RenderScene& s, glm::ivec2 size) {
+    glm::ivec2 coarseSize(const RenderScene& s, glm::ivec2 size) const {
         const int divisor = std::max(s.settings.movingStillDivisor, 1);
-        const glm::ivec2 small = glm::max((size + divisor - 1) / divisor, glm::ivec2(1));
-        coarse.ensure(small, 0, true);
+        return glm::max((size + divisor - 1) / divisor, glm::ivec2(1));
+    }
+
+    // Without a coarse target the still layer is drawn sharp while the camera moves.
+    bool coarseUsable(const RenderScene& s, glm::ivec2 size) {
+        coarse.ensure(coarseSize(s, size), 0, true);
+        return usable(coarse);
+    }
+
+    void drawCoarseStill(const RenderScene& s, glm::ivec2 size) {
+        const glm::ivec2 small = coarseSize(s, size);
         coarse.bind();
         lastSize = small;  // the shaders' pixel measures follow the target drawn into
         beginPass(s);
@@ -424,18 +433,28 @@ public:
         const int samples = s.settings.msaaSamples > 1 ? std::min(s.settings.msaaSamples, maxSamples) : 0;
         info.samples = samples;
         const bool resized = cache.ensure(size, 0, true) | work.ensure(size, 0, true);
+        // Every frame passes through these two: without them only a cleared window can be shown.
+        if (!usable(cache) || !usable(work)) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(0, 0, size.x, size.y);
+            glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT);
+            cacheValid = workValid = false;
+            return;
+        }
         glDisable(GL_SCISSOR_TEST);  // copies of parts of targets are plain memory copies only without it
 
         std::vector<float> still = staticSignature(s);
         const bool fresh = !cacheEnabled || resized || !cacheValid;
         const bool changed = fresh || still != cachedSignature;
         // Only the camera moved: the rest of the still layer's inputs are as cached.
-        const bool moved =
+        bool moved =
             !fresh && changed && still.size() == cachedSignature.size() &&
             std::equal(still.begin() + kCameraFloats, still.end(), cachedSignature.begin() + kCameraFloats);
         // A still layer drawn coarse while the camera moved is drawn sharp once it stands still.
         const bool stillChanged = changed || cacheCoarse;
         if (stillChanged) {
+            if (moved && !coarseUsable(s, size)) moved = false;
             if (moved)
                 drawCoarseStill(s, size);
             else
@@ -480,8 +499,8 @@ public:
             }
             mark("restore");
             work.bind();
+            applyPassState(kSolids);
             if (cacheCoarse) glClear(GL_DEPTH_BUFFER_BIT);
-            use3dState();
             drawShadows(s);
             mark("shadows");
             drawMeshes(s, false);
@@ -505,8 +524,6 @@ public:
             bloomValid = false;
             info.sceneRedrawn = true;
         }
-        glFrontFace(GL_CCW);
-
         if (s.settings.bloom && bloom && !bloomValid) {
             bloom->update(work.colourTexture(), size);
             bloomValid = true;
@@ -522,6 +539,7 @@ public:
             screen->blend(std::span(&all, 1), size, false);
             mark("screen");
         }
+        applyPassState(kDefaultPassState);
         glBindVertexArray(0);
     }
 };
@@ -537,6 +555,7 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
     }
     auto impl = std::make_unique<Impl>();
     impl->options = std::move(options);
+    impl->driverLog = std::make_unique<GlDriverLog>(impl->options.report);
     auto program = [&](const char* name, const char* vs, const char* fs) {
         auto p = std::make_unique<GlProgram>(name, vs, fs, error);
         return p;
@@ -563,18 +582,18 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
     glGetIntegerv(GL_MAX_SAMPLES, &impl->maxSamples);
 
     const float corners[] = {0, 0, 1, 0, 0, 1, 1, 1};
-    glGenVertexArrays(1, &impl->quadVao);
-    glGenBuffers(1, &impl->quadVbo);
-    glBindVertexArray(impl->quadVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl->quadVbo);
+    impl->quadVao = GlVertexArray::make();
+    impl->quadVbo = GlBuffer::make();
+    glBindVertexArray(impl->quadVao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, impl->quadVbo.id());
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
 
-    glGenVertexArrays(1, &impl->lineVao);
-    glGenBuffers(1, &impl->lineVbo);
-    glBindVertexArray(impl->lineVao);
-    glBindBuffer(GL_ARRAY_BUFFER, impl->lineVbo);
+    impl->lineVao = GlVertexArray::make();
+    impl->lineVbo = GlBuffer::make();
+    glBindVertexArray(impl->lineVao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, impl->lineVbo.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), nullptr);
     glEnableVertexAttribArray(1);

@@ -5,11 +5,19 @@
 
 #include "engine/render/ScreenRegion.h"
 #include "engine/render/gl/GlFontAtlas.h"
+#include "engine/render/gl/GlPassState.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTextureStore.h"
 
 namespace Baizora::render {
 namespace {
+
+// Items go "over" into premultiplied colour, each only inside the rectangle being redrawn, so
+// that the layer then lays over the window as its items would have.
+constexpr GlPassState kDrawItems{
+    .blend = GlBlend{GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA}, .scissor = true};
+constexpr GlPassState kLayOver{.blend =
+                                   GlBlend{GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA}};
 
 // Whole pixels around a rectangle of the screen, a pixel wider each way for smoothed edges.
 glm::ivec4 pixelBounds(glm::vec2 p0, glm::vec2 p1) {
@@ -43,27 +51,21 @@ void addRect(std::vector<glm::vec4>& v, glm::vec2 p0, glm::vec2 p1, glm::vec2 uv
 
 GlScreenLayer::GlScreenLayer(GlProgram& program, GlTextureStore& textures, GlFontAtlas* font)
     : m_program(program), m_textures(textures), m_font(font) {
-    glGenVertexArrays(1, &m_vao);
-    glGenBuffers(1, &m_vbo);
-    glBindVertexArray(m_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    m_vao = GlVertexArray::make();
+    m_vbo = GlBuffer::make();
+    glBindVertexArray(m_vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec4), nullptr);
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(glm::vec4),
                           reinterpret_cast<const void*>(sizeof(glm::vec2)));
     glBindVertexArray(0);
-    glGenSamplers(1, &m_unmipped);
-    glSamplerParameteri(m_unmipped, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glSamplerParameteri(m_unmipped, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glSamplerParameteri(m_unmipped, GL_TEXTURE_WRAP_S, GL_REPEAT);
-    glSamplerParameteri(m_unmipped, GL_TEXTURE_WRAP_T, GL_REPEAT);
-}
-
-GlScreenLayer::~GlScreenLayer() {
-    glDeleteSamplers(1, &m_unmipped);
-    glDeleteBuffers(1, &m_vbo);
-    glDeleteVertexArrays(1, &m_vao);
+    m_unmipped = GlSampler::make();
+    glSamplerParameteri(m_unmipped.id(), GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(m_unmipped.id(), GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(m_unmipped.id(), GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(m_unmipped.id(), GL_TEXTURE_WRAP_T, GL_REPEAT);
 }
 
 glm::ivec4 GlScreenLayer::bounds(const ScreenText& text) {
@@ -103,7 +105,7 @@ void GlScreenLayer::drawItem(const std::vector<ScreenQuad>& quads, const std::ve
         const glm::ivec2 own = m_textures.size(q.texture, false);
         const bool ownSize = std::abs(q.rect.z) + 0.5f >= static_cast<float>(own.x) &&
                              std::abs(q.rect.w) + 0.5f >= static_cast<float>(own.y);
-        glBindSampler(0, ownSize ? m_unmipped : 0);
+        glBindSampler(0, ownSize ? m_unmipped.id() : 0);
         drawQuads(texture, q.tint, false);
         glBindSampler(0, 0);
         return;
@@ -152,20 +154,16 @@ ScreenRegion GlScreenLayer::update(const std::vector<ScreenQuad>& quads, const s
     }
 
     if (!dirty.empty()) {
-        begin(size);
+        begin(size, kDrawItems);
         m_layer.bind();
-        // "Over" into premultiplied colour, so that the layer blends over the window as its items would.
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
-        glEnable(GL_SCISSOR_TEST);
         for (const glm::ivec4& r : dirty.rects()) {
             glScissor(r.x, r.y, r.z, r.w);
             glClear(GL_COLOR_BUFFER_BIT);
             for (std::size_t i = 0; i < count; ++i)
                 if (overlap(rects[i], r)) drawItem(quads, texts, i);
         }
-        glDisable(GL_SCISSOR_TEST);
-        glDisable(GL_BLEND);
+        applyPassState(kDefaultPassState);  // the copies between targets that follow obey a scissor
         m_valid = true;
     }
     m_quads = quads;
@@ -178,16 +176,14 @@ ScreenRegion GlScreenLayer::update(const std::vector<ScreenQuad>& quads, const s
     return dirty;
 }
 
-void GlScreenLayer::begin(glm::ivec2 size) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+void GlScreenLayer::begin(glm::ivec2 size, const GlPassState& state) {
+    applyPassState(state);
     m_program.use();
     m_program.set("uScreen", glm::vec2(size));
     m_program.set("uMap", 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindVertexArray(m_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    glBindVertexArray(m_vao.id());
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
 }
 
 void GlScreenLayer::blend(std::span<const glm::ivec4> where, glm::ivec2 size, bool turnedOver) {
@@ -208,11 +204,10 @@ void GlScreenLayer::blend(std::span<const glm::ivec4> where, glm::ivec2 size, bo
             }
         }
     if (m_vertices.empty()) return;
-    begin(size);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    begin(size, kLayOver);
     // A tint of half grey passes the layer's colour through unchanged.
     drawQuads(m_layer.colourTexture(), glm::vec4(0.5f), false);
-    glDisable(GL_BLEND);
+    applyPassState(kDefaultPassState);
 }
 
 }  // namespace Baizora::render

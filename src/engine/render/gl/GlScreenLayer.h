@@ -18,15 +18,13 @@ namespace Baizora::render {
 
 class GlFontAtlas;
 class GlProgram;
+struct GlPassState;
 class GlTextureStore;
 
 class GlScreenLayer {
 public:
     // Draws with the screen program; `font` may be null, and then texts are left out.
     GlScreenLayer(GlProgram& program, GlTextureStore& textures, GlFontAtlas* font);
-    ~GlScreenLayer();
-    GlScreenLayer(const GlScreenLayer&) = delete;
-    GlScreenLayer& operator=(const GlScreenLayer&) = delete;
 
     // Brings the layer up to date with `quads` and then `texts` (drawn in that order), all of it
     // when `redrawAll`. Returns where it was drawn anew, in pixels from the bottom-left.
@@ -37,7 +35,7 @@ public:
     void blend(std::span<const glm::ivec4> where, glm::ivec2 size, bool turnedOver);
 
 private:
-    void begin(glm::ivec2 size);
+    void begin(glm::ivec2 size, const GlPassState& state);
     void drawItem(const std::vector<ScreenQuad>& quads, const std::vector<ScreenText>& texts,
                   std::size_t item);
     void drawQuads(GLuint texture, const glm::vec4& tint, bool text);
@@ -54,8 +52,9 @@ private:
     std::vector<glm::ivec4> m_rects;
     std::vector<glm::ivec4> m_covered;  // where the layer holds anything, no two overlapping
     std::vector<glm::vec4> m_vertices;  // pixel position, then texture coordinates
-    GLuint m_vao = 0, m_vbo = 0;
-    GLuint m_unmipped = 0;  // a sampler for pictures shown at their own size or larger
+    GlVertexArray m_vao;
+    GlBuffer m_vbo;
+    GlSampler m_unmipped;  // a sampler for pictures shown at their own size or larger
 };
 
 }  // namespace Baizora::render

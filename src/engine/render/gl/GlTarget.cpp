@@ -1,6 +1,36 @@
 #include "engine/render/gl/GlTarget.h"
 
 namespace Baizora::render {
+namespace {
+
+// Empty when `status` is complete, else what a report line should say about the target.
+std::string incompleteness(GLenum status, glm::ivec2 size, int samples) {
+    if (status == GL_FRAMEBUFFER_COMPLETE) return {};
+    const char* why = "not complete";
+    switch (status) {
+        case GL_FRAMEBUFFER_INCOMPLETE_ATTACHMENT:
+            why = "an attachment is incomplete";
+            break;
+        case GL_FRAMEBUFFER_INCOMPLETE_MISSING_ATTACHMENT:
+            why = "it has no attachment";
+            break;
+        case GL_FRAMEBUFFER_INCOMPLETE_MULTISAMPLE:
+            why = "its attachments differ in samples";
+            break;
+        case GL_FRAMEBUFFER_UNSUPPORTED:
+            why = "the driver does not take these formats";
+            break;
+        case GL_FRAMEBUFFER_UNDEFINED:
+            why = "no framebuffer is bound";
+            break;
+        default:
+            break;
+    }
+    return "offscreen target " + std::to_string(size.x) + " x " + std::to_string(size.y) +
+           (samples > 1 ? ", " + std::to_string(samples) + " samples" : std::string()) + ": " + why;
+}
+
+}  // namespace
 
 bool GlTarget::ensure(glm::ivec2 size, int samples, bool depth) {
     if (m_fbo && size == m_size && samples == m_samples && depth == m_depth) return false;
@@ -8,16 +38,16 @@ bool GlTarget::ensure(glm::ivec2 size, int samples, bool depth) {
     m_size = size;
     m_samples = samples;
     m_depth = depth;
-    glGenFramebuffers(1, &m_fbo);
-    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+    m_fbo = GlFramebuffer::make();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo.id());
     if (samples > 1) {
-        glGenRenderbuffers(1, &m_colourBuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_colourBuffer);
+        m_colourBuffer = GlRenderbuffer::make();
+        glBindRenderbuffer(GL_RENDERBUFFER, m_colourBuffer.id());
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_RGBA8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colourBuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colourBuffer.id());
     } else {
-        glGenTextures(1, &m_texture);
-        glBindTexture(GL_TEXTURE_2D, m_texture);
+        m_texture = GlTexture::make();
+        glBindTexture(GL_TEXTURE_2D, m_texture.id());
         // An unsized format, so the driver may pick the window's own layout (see kTargetPixelFormat).
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, kTargetPixelFormat, GL_UNSIGNED_BYTE,
                      nullptr);
@@ -25,29 +55,30 @@ bool GlTarget::ensure(glm::ivec2 size, int samples, bool depth) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture, 0);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.id(), 0);
     }
     if (depth) {
-        glGenRenderbuffers(1, &m_depthBuffer);
-        glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer);
+        m_depthBuffer = GlRenderbuffer::make();
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer.id());
         if (samples > 1) {
             glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
         } else {
             glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
         }
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer.id());
     }
+    m_problem = incompleteness(glCheckFramebufferStatus(GL_FRAMEBUFFER), size, samples);
     return true;
 }
 
 void GlTarget::bind() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo.id());
     glViewport(0, 0, m_size.x, m_size.y);
 }
 
 void GlTarget::copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.m_fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.m_fbo.id());
     const GLbitfield mask =
         GL_COLOR_BUFFER_BIT | (withDepth && m_depth && target.m_depth ? GL_DEPTH_BUFFER_BIT : 0u);
     const glm::ivec2 end(rect.x + rect.z, rect.y + rect.w);
@@ -55,25 +86,25 @@ void GlTarget::copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth) c
 }
 
 void GlTarget::stretchColourTo(const GlTarget& target) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.m_fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.m_fbo.id());
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, target.m_size.x, target.m_size.y, GL_COLOR_BUFFER_BIT,
                       GL_LINEAR);
 }
 
 void GlTarget::presentToWindow(glm::ivec2 windowSize) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, windowSize.y, windowSize.x, 0, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
 }
 
 void GlTarget::release() {
-    if (m_depthBuffer) glDeleteRenderbuffers(1, &m_depthBuffer);
-    if (m_colourBuffer) glDeleteRenderbuffers(1, &m_colourBuffer);
-    if (m_texture) glDeleteTextures(1, &m_texture);
-    if (m_fbo) glDeleteFramebuffers(1, &m_fbo);
-    m_fbo = m_texture = m_colourBuffer = m_depthBuffer = 0;
+    m_depthBuffer.reset();
+    m_colourBuffer.reset();
+    m_texture.reset();
+    m_fbo.reset();
+    m_problem.clear();
 }
 
 }  // namespace Baizora::render

@@ -6,24 +6,24 @@
 // its targets upside down: Mesa keeps window framebuffers bottom row last, so a copy to the window
 // that also turns the picture over is a plain memory copy there (about 1 ms at 1280 x 720 on
 // llvmpipe) instead of a shader pass (about 10 ms).
+#include <string>
+
 #include <glm/glm.hpp>
 
-#include "engine/render/gl/GlApi.h"
+#include "engine/render/gl/GlHandle.h"
 
 namespace Baizora::render {
 
 class GlTarget {
 public:
-    GlTarget() = default;
-    ~GlTarget() { release(); }
-    GlTarget(const GlTarget&) = delete;
-    GlTarget& operator=(const GlTarget&) = delete;
-
     // (Re)creates the images when the size, sample count or depth need change; true if it did.
     bool ensure(glm::ivec2 size, int samples, bool depth);
+    // False when the driver would not draw into the images last made; problem() says why.
+    bool complete() const { return m_problem.empty(); }
+    const std::string& problem() const { return m_problem; }
     void bind() const;
-    GLuint framebuffer() const { return m_fbo; }
-    GLuint colourTexture() const { return m_texture; }  // 0 when multisampled
+    GLuint framebuffer() const { return m_fbo.id(); }
+    GLuint colourTexture() const { return m_texture.id(); }  // 0 when multisampled
     glm::ivec2 size() const { return m_size; }
     // Copies the rectangle `rect` (x, y, width, height in pixels) of colour, and of depth when
     // asked, to the same place in `target`, resolving samples on the way.
@@ -37,7 +37,10 @@ public:
     void release();
 
 private:
-    GLuint m_fbo = 0, m_texture = 0, m_colourBuffer = 0, m_depthBuffer = 0;
+    GlFramebuffer m_fbo;
+    GlTexture m_texture;
+    GlRenderbuffer m_colourBuffer, m_depthBuffer;
+    std::string m_problem;
     glm::ivec2 m_size{0};
     int m_samples = -1;
     bool m_depth = false;

@@ -62,33 +62,32 @@ GlTextureStore::GlTextureStore(std::filesystem::path dir, Report report)
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (largest > 0) m_maxSide = std::min(m_maxSide, static_cast<int>(largest));
     const unsigned char pixel[4] = {255, 255, 255, 255};
-    glGenTextures(1, &m_white);
-    glBindTexture(GL_TEXTURE_2D, m_white);
+    m_white = GlTexture::make();
+    glBindTexture(GL_TEXTURE_2D, m_white.id());
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-GlTextureStore::~GlTextureStore() {
-    for (auto& [key, id] : m_textures)
-        if (id != m_white) glDeleteTextures(1, &id);
-    glDeleteTextures(1, &m_white);
+GLuint GlTextureStore::get(const std::string& name, bool srgb) {
+    if (name.empty()) return m_white.id();
+    const Loaded& loaded = load(name, srgb);
+    return loaded.texture ? loaded.texture.id() : m_white.id();
 }
 
-GLuint GlTextureStore::get(const std::string& name, bool srgb) {
-    if (name.empty()) return m_white;
+const GlTextureStore::Loaded& GlTextureStore::load(const std::string& name, bool srgb) {
     const auto key = std::make_pair(name, srgb);
     if (auto it = m_textures.find(key); it != m_textures.end()) return it->second;
     // Names come from content: keep them inside the texture folder.
     const bool safe = name.front() != '/' && name.find("..") == std::string::npos;
     std::variant<Picture, PictureError> loaded = PictureError{false, "not a texture name"};
     if (safe) loaded = loadPicture(m_dir / (name + ".png"), m_maxSide);
-    GLuint id = m_white;
+    Loaded result;
     if (auto* picture = std::get_if<Picture>(&loaded)) {
         int w = picture->width, h = picture->height;
-        glGenTextures(1, &id);
-        m_sizes.emplace(id, glm::ivec2(w, h));
-        glBindTexture(GL_TEXTURE_2D, id);
+        result.texture = GlTexture::make();
+        result.size = {w, h};
+        glBindTexture(GL_TEXTURE_2D, result.texture.id());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         std::vector<stbi_uc> level = std::move(picture->rgba);
         for (int mip = 0;; ++mip) {
@@ -106,13 +105,11 @@ GLuint GlTextureStore::get(const std::string& name, bool srgb) {
     } else if (m_report) {
         m_report("texture \"" + name + "\": " + std::get<PictureError>(loaded).what + "; drawn plain");
     }
-    m_textures.emplace(key, id);
-    return id;
+    return m_textures.emplace(key, std::move(result)).first->second;
 }
 
 glm::ivec2 GlTextureStore::size(const std::string& name, bool srgb) {
-    const auto it = m_sizes.find(get(name, srgb));
-    return it == m_sizes.end() ? glm::ivec2(1) : it->second;
+    return name.empty() ? glm::ivec2(1) : load(name, srgb).size;
 }
 
 }  // namespace Baizora::render
