@@ -1,6 +1,8 @@
 // Frames drawn offscreen by real Mesa and read back.
 #include <cstring>
 #include <filesystem>
+#include <memory>
+#include <string>
 
 #include "engine/render/gl/GlTarget.h"
 #include "render/RenderRig.h"
@@ -31,6 +33,24 @@ class RenderTest : public ::testing::Test {
 protected:
     RenderRig rig;
     void SetUp() override { ASSERT_TRUE(rig.ready()); }
+
+    // A second renderer on the same context, with the same meshes and materials and no cache: it
+    // draws every frame from scratch, as the cached one's frames must look.
+    struct Reference {
+        std::unique_ptr<render::GlRenderer> renderer;
+        std::unique_ptr<render::TableStage> stage;
+        std::string error;
+    };
+    Reference reference() const {
+        Reference out;
+        render::RendererOptions options;
+        options.textureDir = rig.dir().path();
+        out.renderer = render::GlRenderer::create(options, out.error);
+        if (!out.renderer) return out;
+        out.stage = std::make_unique<render::TableStage>(*out.renderer, rig.table);
+        out.renderer->setStaticCacheEnabled(false);
+        return out;
+    }
 };
 
 TEST_F(RenderTest, BallsClothAndLineShowTheirColours) {
@@ -128,14 +148,9 @@ TEST_F(RenderTest, CachedStillLayerGivesTheFullRedrawsImage) {
         {"aim line away", [](RenderScene& s) { s.lines.clear(); }},
         {"cue gone", [](RenderScene& s) { s.meshes.erase(s.meshes.end() - 2); }},
     };
-    // A second renderer on the same context, with the same meshes and materials, draws everything.
-    std::string error;
-    render::RendererOptions options;
-    options.textureDir = rig.dir().path();
-    auto reference = render::GlRenderer::create(options, error);
-    ASSERT_TRUE(reference) << error;
-    const render::TableStage referenceStage(*reference, rig.table);
-    reference->setStaticCacheEnabled(false);
+    const Reference ref = reference();
+    ASSERT_TRUE(ref.renderer) << ref.error;
+    render::GlRenderer* reference = ref.renderer.get();
     for (int quality : {0, 1, 2}) {
         SCOPED_TRACE(quality);
         RenderScene scene = rig.tableScene();
@@ -174,13 +189,9 @@ TEST_F(RenderTest, CachedStillLayerGivesTheFullRedrawsImage) {
 TEST_F(RenderTest, AMovingCameraDrawsTheStillLayerCoarseAndSharpensWhenItStops) {
     // While the camera moves, the room and table are drawn smaller and stretched: close to the
     // full picture, not equal to it. The first frame with the camera still is exact again.
-    std::string error;
-    render::RendererOptions options;
-    options.textureDir = rig.dir().path();
-    auto reference = render::GlRenderer::create(options, error);
-    ASSERT_TRUE(reference) << error;
-    const render::TableStage referenceStage(*reference, rig.table);
-    reference->setStaticCacheEnabled(false);
+    const Reference ref = reference();
+    ASSERT_TRUE(ref.renderer) << ref.error;
+    render::GlRenderer* reference = ref.renderer.get();
     for (int quality : {1, 2}) {
         SCOPED_TRACE(quality);
         RenderScene scene = rig.tableScene();
@@ -245,13 +256,9 @@ TEST_F(RenderTest, TheScreenLayerAfterAPanelChangesEqualsAFullRedraw) {
     // only where an item changed: after each change the frame must be the one drawn from scratch.
     std::filesystem::copy(std::filesystem::path(BAIZORA_TEST_CONTENT_DIR) / "textures/GUI",
                           rig.dir() / "GUI");
-    std::string error;
-    render::RendererOptions options;
-    options.textureDir = rig.dir().path();
-    auto reference = render::GlRenderer::create(options, error);
-    ASSERT_TRUE(reference) << error;
-    const render::TableStage referenceStage(*reference, rig.table);
-    reference->setStaticCacheEnabled(false);
+    const Reference ref = reference();
+    ASSERT_TRUE(ref.renderer) << ref.error;
+    render::GlRenderer* reference = ref.renderer.get();
 
     struct Change {
         const char* what;
@@ -314,13 +321,9 @@ TEST_F(RenderTest, TheScreenLayerAfterAPanelChangesEqualsAFullRedraw) {
 TEST_F(RenderTest, TheMultisampledStillLayerIsMadeAgainEachTimeItIsDrawnSharp) {
     // The multisampled target is freed once the still layer is resolved. Each later sharp redraw
     // (the lights changed, the camera came to rest) makes it again and gives the same picture.
-    std::string error;
-    render::RendererOptions options;
-    options.textureDir = rig.dir().path();
-    auto reference = render::GlRenderer::create(options, error);
-    ASSERT_TRUE(reference) << error;
-    const render::TableStage referenceStage(*reference, rig.table);
-    reference->setStaticCacheEnabled(false);
+    const Reference ref = reference();
+    ASSERT_TRUE(ref.renderer) << ref.error;
+    render::GlRenderer* reference = ref.renderer.get();
 
     RenderScene scene = rig.tableScene();
     scene.settings = render::RenderSettings::forQuality(2);
