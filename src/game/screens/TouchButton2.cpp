@@ -25,6 +25,8 @@ void TouchButton2::awake() {
         auto inChildren = gameObject().getComponentsInChildren<ScreenTexture>(true);
         if (!inChildren.empty()) m_guiTex = inChildren.front();
     }
+    // Found once: every frame's resize would otherwise search the object's components.
+    m_placement = gameObject().getComponent<ScreenPlacement>();
     resize();
 }
 
@@ -84,7 +86,7 @@ bool TouchButton2::canClick() {
 // fractions of the screen; a button without a scale takes its picture's pixel rectangle, moved by
 // its position.
 void TouchButton2::resize() {
-    if (ScreenPlacement* placement = gameObject().getComponent<ScreenPlacement>().get();
+    if (ScreenPlacement* placement = m_placement.get();
         placement && placement->size.x > 0 && placement->size.y > 0) {
         m_touchZone = placement->rect();
         return;

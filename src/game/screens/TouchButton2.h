@@ -6,6 +6,7 @@
 
 #include <glm/glm.hpp>
 
+#include "game/screens/ScreenPlacement.h"
 #include "host/Component.h"
 #include "host/ScreenTexture.h"
 
@@ -54,6 +55,7 @@ protected:
     void colorDown(float dt);
 
     Ref<ScreenTexture> m_guiTex;
+    Ref<ScreenPlacement> m_placement;  // on the same object, if the button is laid out by one
     glm::vec4 m_touchZone{0.0f};
     bool m_disabled = false;
 
