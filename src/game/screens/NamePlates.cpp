@@ -3,6 +3,7 @@
 #include "game/hub/BaseGameManager.h"
 #include "game/match/PoolGameScript9Ball.h"
 #include "game/players/BasePlayer.h"
+#include "game/screens/PoolIcons.h"
 #include "host/Fields.h"
 #include "host/World.h"
 
@@ -105,8 +106,7 @@ void NamePlates::refresh() {
         if (ScreenTexture* ball = seat.ball.get()) {
             TextureRef picture;
             if (nineBall && playing && lowest > 0)
-                picture = world().texture(std::string("GUI/GUI_ball") + (lowest <= 9 ? "0" : "") +
-                                          std::to_string(lowest));
+                picture = world().texture(PoolIcons::pictureName(lowest));
             else if (!nineBall && player && seat.group != 0)
                 picture = seat.group > 0 ? stripePicture : solidPicture;
             ball->texture = picture;

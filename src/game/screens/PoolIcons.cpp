@@ -23,6 +23,10 @@ Ref<ScreenTexture> PoolIcons::icon(int n) const {
     return m_ballIcons[static_cast<std::size_t>(n - 1)];
 }
 
+std::string PoolIcons::pictureName(int n) {
+    return std::string("GUI/GUI_ball") + (n <= 9 ? "0" : "") + std::to_string(n);
+}
+
 void PoolIcons::startGame() {
     m_nomBalls = static_cast<int>(world().findAll<PoolBall>().size());
     if (m_nomBalls <= 0) return;
@@ -33,7 +37,7 @@ void PoolIcons::startGame() {
         const int n = i + 1;
         GameObject* object = world().find(std::to_string(n)).get();
         if (!object) continue;
-        const std::string picture = std::string("GUI/GUI_ball") + (n <= 9 ? "0" : "") + std::to_string(n);
+        const std::string picture = pictureName(n);
         world().log().debug("load texture " + picture);
         m_textures[static_cast<std::size_t>(i)] = world().texture(picture);
         Ref<ScreenTexture> screen = object->getComponent<ScreenTexture>();
@@ -55,6 +59,7 @@ void PoolIcons::moveIcon(int n, float referenceX) {
 }
 
 void PoolIcons::place(int n) {
+    if (!world().screen().shown) return;
     ScreenTexture* s = icon(n).get();
     const auto it = m_reference.find(n);
     if (!s || it == m_reference.end()) return;

@@ -3,6 +3,7 @@
 // each icon's pixel rectangle on the 1280 x 720 reference screen; the strip keeps it in the HUD's
 // layout, anchored at the screen's top-left corner.
 #include <map>
+#include <string>
 #include <vector>
 
 #include "game/table/PoolBall.h"
@@ -15,6 +16,9 @@ class PoolIcons : public Component {
 public:
     static constexpr glm::vec4 kGrey{0.5f, 0.5f, 0.5f, 1.0f};
     static constexpr glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+    // The picture of ball n's icon: "GUI/GUI_ball" and the number in two digits.
+    static std::string pictureName(int n);
 
     void onGameStart() { startGame(); }
     void onEnterPocket(const std::string& pocket, Ref<PoolBall> ball);
