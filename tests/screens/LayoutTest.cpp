@@ -1,6 +1,6 @@
-// The HUD's one layout on real scenes at the window sizes players use: the spec's 1280 x 720 values
-// where it gives pixels, the same anchors scaled elsewhere, no HUD element over another or over the
-// inner part of the table's playing area, and every text inside its panel.
+// The HUD's one layout on real scenes at the window sizes players use: the reference pixels exactly
+// at 1280 x 720, the same anchors scaled elsewhere, no HUD element over another or over what the
+// player must see of the table, and every text inside its panel.
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -186,7 +186,7 @@ TEST(HudLayout, TextWidthsComeFromTheScreenFontOrAnEstimateWhenItIsMissing) {
 
 // At 1280 x 720 the pixel values of the rules come out unchanged; elsewhere the same anchors with
 // every size scaled by the one factor.
-TEST(HudLayout, SpecPixelsAt1280x720AndTheSameAnchorsScaledAtEverySize) {
+TEST(HudLayout, ReferencePixelsAt1280x720AndTheSameAnchorsScaledAtEverySize) {
     for (const glm::ivec2 size : kSizes) {
         SCOPED_TRACE(sizeName(size));
         LayoutRig rig(1, size);
