@@ -114,6 +114,20 @@ struct ZoomCase {
     void (*feed)(InputFeeder&, int frame);
 };
 
+// Two fingers either side of the screen's middle, `gap` apart at first and `step` further apart each
+// frame; down at frame 0, moving until frame 6, then lifted.
+void pinchFingers(InputFeeder& in, int f, float gap, float step) {
+    const float now = gap + step * static_cast<float>(f);
+    const glm::vec2 left{640.0f - now / 2, 400.0f}, right{640.0f + now / 2, 400.0f};
+    if (f == 0) {
+        in.touchDown(0, left), in.touchDown(1, right);
+    } else if (f < 6) {
+        in.touchMove(0, left), in.touchMove(1, right);
+    } else if (f == 6) {
+        in.touchUp(0), in.touchUp(1);
+    }
+}
+
 const ZoomCase kZoomCases[] = {
     {"Ctrl and the wheel away", true, -1,
      [](InputFeeder& in, int f) {
@@ -143,28 +157,8 @@ const ZoomCase kZoomCases[] = {
          if (f == 0) in.pressKey(Key::MINUS);
          if (f == 1) in.releaseKey(Key::MINUS);
      }},
-    {"two fingers spreading", true, -1,
-     [](InputFeeder& in, int f) {
-         const float gap = 200.0f + 20.0f * static_cast<float>(f);
-         if (f == 0) {
-             in.touchDown(0, {640.0f - gap / 2, 400.0f}), in.touchDown(1, {640.0f + gap / 2, 400.0f});
-         } else if (f < 6) {
-             in.touchMove(0, {640.0f - gap / 2, 400.0f}), in.touchMove(1, {640.0f + gap / 2, 400.0f});
-         } else if (f == 6) {
-             in.touchUp(0), in.touchUp(1);
-         }
-     }},
-    {"two fingers closing", true, 1,
-     [](InputFeeder& in, int f) {
-         const float gap = 400.0f - 20.0f * static_cast<float>(f);
-         if (f == 0) {
-             in.touchDown(0, {640.0f - gap / 2, 400.0f}), in.touchDown(1, {640.0f + gap / 2, 400.0f});
-         } else if (f < 6) {
-             in.touchMove(0, {640.0f - gap / 2, 400.0f}), in.touchMove(1, {640.0f + gap / 2, 400.0f});
-         } else if (f == 6) {
-             in.touchUp(0), in.touchUp(1);
-         }
-     }},
+    {"two fingers spreading", true, -1, [](InputFeeder& in, int f) { pinchFingers(in, f, 200.0f, 20.0f); }},
+    {"two fingers closing", true, 1, [](InputFeeder& in, int f) { pinchFingers(in, f, 400.0f, -20.0f); }},
 };
 
 TEST(CameraRig, ZoomComesFromCtrlAndTheWheelTheKeysAndAPinch) {

@@ -12,6 +12,7 @@
 #include "engine/render/TableStage.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "render/StandInTextures.h"
+#include "support/OffscreenWindow.h"
 #include "support/TempDir.h"
 
 namespace Baizora::test {
@@ -22,19 +23,9 @@ public:
     explicit RenderRig(glm::ivec2 size = {640, 360}, bool withTextures = true,
                        const std::filesystem::path& fontFile = {})
         : m_size(size) {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        setenv("LP_NUM_THREADS", "2", 0);
         if (withTextures) writeStandInTextures(m_dir.path());
-        WindowSettings settings;
-        settings.size = size;
-        settings.vsync = false;
-        settings.targetFrameRate = 0;
-        auto opened = SdlWindow::open(settings);
-        if (auto* error = std::get_if<WindowError>(&opened)) {
-            ADD_FAILURE() << error->message();
-            return;
-        }
-        window = std::move(std::get<std::unique_ptr<SdlWindow>>(opened));
+        window = openOffscreenWindow(size);
+        if (!window) return;
         render::RendererOptions options;
         options.textureDir = m_dir.path();
         if (!fontFile.empty()) options.fontFile = fontFile;

@@ -7,27 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/SdlWindow.h"
+#include "support/OffscreenWindow.h"
 
 namespace Baizora::test {
 namespace {
 
-std::unique_ptr<SdlWindow> openWindow(glm::ivec2 size) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    setenv("LP_NUM_THREADS", "2", 0);
-    WindowSettings settings;
-    settings.size = size;
-    settings.vsync = false;
-    settings.targetFrameRate = 0;
-    auto opened = SdlWindow::open(settings);
-    if (auto* error = std::get_if<WindowError>(&opened)) {
-        ADD_FAILURE() << error->message();
-        return nullptr;
-    }
-    return std::move(std::get<std::unique_ptr<SdlWindow>>(opened));
-}
-
 TEST(WindowTest, EventsArriveInPixelsFromTheBottomLeft) {
-    const auto window = openWindow({400, 200});
+    const auto window = openOffscreenWindow({400, 200});
     ASSERT_TRUE(window);
     window->pollEvents();
     SDL_Event finger{};
