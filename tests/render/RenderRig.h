@@ -1,7 +1,6 @@
 #pragma once
 // An offscreen window (SDL's offscreen driver, Mesa), a renderer reading stand-in textures from a
 // temporary folder, and the table with a few balls, seen from above.
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
