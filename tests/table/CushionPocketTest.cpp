@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "app/sim/ShotRunner.h"
-#include "engine/physics/PhysicsSettings.h"
+#include "engine/pool/CushionContact.h"
 #include "game/table/TableBounds.h"
 #include "host/TableModel.h"
 #include "support/TableFixture.h"
@@ -45,14 +45,14 @@ std::pair<float, float> cushionRebound(float speed) {
 }
 
 TEST(CushionPhysics, RestitutionFallsWithImpactSpeedAsTheModelSays) {
-    // The model of PhysicsSettings::cushionRestitution (viscoelastic 1 - e ~ v^(1/5)); the cloth takes
+    // The model of cushionRestitution (viscoelastic 1 - e ~ v^(1/5)); the cloth takes
     // a little more in the step of the hit: tolerance 0.05.
     float previous = 1.0f;
     for (float metresPerSecond : {0.17f, 1.0f, 4.0f, 5.7f}) {
         auto [in, out] = cushionRebound(metresPerSecond / kMetres);
         ASSERT_GT(in, 0.0f) << metresPerSecond;
         const float e = out / in;
-        EXPECT_NEAR(e, PhysicsSettings::cushionRestitution(in * kMetres), 0.05f) << metresPerSecond;
+        EXPECT_NEAR(e, cushionRestitution(in * kMetres), 0.05f) << metresPerSecond;
         EXPECT_LT(e, previous) << metresPerSecond << " m/s returns less than a slower hit";
         previous = e;
     }

@@ -1,9 +1,11 @@
 #pragma once
-// Every physics number of the game in one place: the step, the solver, the surfaces, the contact
-// models and the rolling-ball model. World unit = one ball diameter (57.15 mm); ball radius 0.5; mass 1.
+// Every physics number of the game in one place: the step, the solver, the surfaces, the cue's squirt
+// and the cloth's rolling-ball model (the contact models themselves are in engine/pool/). World unit =
+// one ball diameter (57.15 mm); ball radius 0.5; mass 1.
 #include <algorithm>
 #include <cmath>
 
+#include "engine/pool/ClothModel.h"
 #include "host/Collider.h"
 
 namespace Baizora {
@@ -32,9 +34,9 @@ struct PhysicsSettings {
     int solverIterationsOnCloth = 2;
 
     // Per material; the pairs that matter come out as
-    //   ball-ball:    restitution 0.93; friction by sliding speed (ballBallFriction)
+    //   ball-ball:    restitution 0.93; friction by sliding speed (ballBallFriction, BallContact.h)
     //   ball-cloth:   friction 0.20 (sliding), restitution 0 (no bounce off the bed)
-    //   ball-cushion: friction 0.20; restitution by impact speed (cushionRestitution)
+    //   ball-cushion: friction 0.20; restitution by impact speed (cushionRestitution, CushionContact.h)
     //   ball-liner:   friction 0, restitution 0.2. The back of a pocket is padded leather that swallows
     //                 a fast ball: a ball driven into it at break speed drops instead of springing
     //                 back out, and no friction on its upright face turns the ball's roll into a leap.
@@ -46,28 +48,8 @@ struct PhysicsSettings {
     //                 with none a fast ball glanced along the face into the pocket and nothing shut.
     static SurfaceValues surface(PhysicsMaterial m);
 
-    // Ball-cushion restitution against the normal impact speed (m/s). Rubber is viscoelastic, and for
-    // viscoelastic impacts 1 - e grows as v^(1/5) (Ramirez, Poeschel, Brilliantov & Schwager, "Coefficient
-    // of restitution of colliding viscoelastic spheres", Phys. Rev. E 60, 4465, 1999). Scaled to 0.85 at
-    // 1 m/s, it spans the 0.75-0.9 measured for pool cushions: 0.90 at 0.1 m/s, 0.80 at 4 m/s, 0.75 at
-    // a 12 m/s break.
-    static float cushionRestitution(float normalSpeed) {
-        return std::clamp(1.0f - 0.15f * std::pow(std::max(normalSpeed, 0.0f), 0.2f), 0.5f, 1.0f);
-    }
-    // Ball-ball friction against the sliding speed (m/s) of the surfaces at the contact: the fit of
-    // measured throw, mu = a + b exp(-c v), a = 0.00995, b = 0.108, c = 1.088 s/m (Dr. Dave Alciatore,
-    // "The effects of cut angle, speed, and spin on object ball throw", technical proof A.14). About 0.11
-    // for a slow cut, 0.017 once the balls slide past each other at 2.5 m/s: slow cuts throw more.
-    static float ballBallFriction(float slidingSpeed) {
-        return 0.009951f + 0.108f * std::exp(-1.088f * std::max(slidingSpeed, 0.0f));
-    }
-
-    // Rolling-ball model on the cloth (bodies with cone friction). A ball whose contact point slides
-    // over the cloth is left to the cloth's sliding friction; once it rolls (the contact point slips
-    // slower than rollingSlip) it slows by the rolling resistance and its spin follows its speed.
-    float rollingSlip = 0.02f;        // units/s
-    float rollingResistance = 0.01f;  // times g: a rolling ball slows by 1.7 units/s^2
-    float spinDecay = 10.0f;          // rad/s^2 of spin about the vertical axis lost, whether it rolls or not
+    // The cloth's rolling-ball model (bodies with cone friction).
+    ClothSettings cloth;
     // Squirt: a cue tip struck off centre pushes the ball off the line of the stroke, away from the
     // side struck. The tip grips the ball while they touch and the cue's end gives way sideways as an
     // effective end mass m_e; equal sideways speeds of the tip and of the ball's contact point give
@@ -83,12 +65,6 @@ struct PhysicsSettings {
         const float k = std::sqrt(std::max(0.0f, 1.0f - s * s - height * height));
         return std::atan(2.5f * s * k / (1.0f + 1.0f / cueEndMass + 2.5f * (1.0f - s * s)));
     }
-
-    // Below both of these a ball on the cloth is stopped outright, so it never creeps.
-    float restSpeed = 0.02f;         // units/s
-    float restAngularSpeed = 0.05f;  // rad/s
-    // A ball held still this long (seconds) sleeps: no cost until it is touched or moved again.
-    float sleepAfter = 0.1f;
 };
 
 inline SurfaceValues PhysicsSettings::surface(PhysicsMaterial m) {

@@ -11,6 +11,9 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ColliderAccess.h"
 #include "engine/physics/RigidBodyAccess.h"
+#include "engine/pool/BallContact.h"
+#include "engine/pool/CushionContact.h"
+#include "engine/pool/TableContact.h"
 #include "host/GameObject.h"
 
 namespace Baizora {
@@ -35,10 +38,6 @@ struct MovingPairsOnly final : btOverlapFilterCallback {
 
 // A teleport shorter than this (squared, in units) is a rotation or a rewrite of the same place.
 constexpr float kMovedSq = 1e-8f;
-// A ball resting on the cloth hovers within this much of it between solver corrections.
-constexpr float kClothContactSlack = 0.02f;
-// The cloth carries a ball itself only while the ball lies within this much of its surface.
-constexpr float kCarrySink = 0.002f;
 
 // Bullet's world with a hook between its collision detection and its solver, where the contacts
 // found can still be changed.
@@ -62,26 +61,6 @@ float sphereRadius(const PhysicsEntry& e) {
     return e.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE
                ? static_cast<const btSphereShape*>(e.shape.get())->getRadius()
                : 0.0f;
-}
-
-// Two balls are found touching only once a sub-step has pushed them into each other, and the line of
-// their centres then is not the line at first touch: a cut would be bent by up to a few degrees.
-// The contact is set back to where the two spheres first touched, at most one sub-step earlier.
-void setBackToFirstTouch(btManifoldPoint& cp, const btRigidBody& a, float ra, const btRigidBody& b, float rb,
-                         float substep) {
-    const btVector3 d = a.getCenterOfMassPosition() - b.getCenterOfMassPosition();
-    const btVector3 v = a.getLinearVelocity() - b.getLinearVelocity();
-    const float reach = ra + rb;
-    const float closing = d.dot(v);  // negative while they close in
-    if (cp.getDistance() >= 0.0f || closing >= 0.0f || v.length2() < 1e-12f) return;
-    const float disc = closing * closing - v.length2() * (d.length2() - reach * reach);
-    const float t = std::min((closing + std::sqrt(std::max(disc, 0.0f))) / v.length2(), substep);
-    const btVector3 touch = d - t * v;
-    if (touch.length2() < 1e-12f) return;
-    const btVector3 n = touch.normalized();
-    cp.m_normalWorldOnB = n;
-    cp.m_positionWorldOnA = a.getCenterOfMassPosition() - n * ra;
-    cp.m_positionWorldOnB = b.getCenterOfMassPosition() + n * rb;
 }
 
 // The hull of the points with its edges rounded as a box's are: Bullet keeps a margin round every
@@ -112,7 +91,7 @@ btVector3 velocityAt(const PhysicsEntry& e, const btVector3& point) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings) {
+PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings), m_cloth(settings.cloth) {
     // Bullet's default pools hold 4096 manifolds and 4096 pair algorithms (about 4 MB); sixteen balls
     // among the table's pieces never have more than a few hundred pairs, and Bullet allocates beyond
     // its pools when it must.
@@ -225,8 +204,7 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
 
 void PhysicsWorld::insert(PhysicsEntry& e) {
     if (e.isOpening()) {
-        e.shape->getAabb(e.object->getWorldTransform(), e.aabbMin, e.aabbMax);
-        m_openings.push_back(&e);
+        placeOpening(e);
         return;
     }
     const int group = static_cast<int>(layerBit(e.collider->gameObject().layer()));
@@ -262,7 +240,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
         RigidBodyAccess::entry(*body) = nullptr;
     }
     if (e->isOpening())
-        std::erase(m_openings, e);
+        m_openings.remove(e->id);
     else
         m_world->removeCollisionObject(e->object.get());
     ColliderAccess::entry(c) = nullptr;
@@ -337,7 +315,7 @@ void PhysicsWorld::syncIn() {
             wake(*e);
         }
         if (e->isOpening())
-            e->shape->getAabb(pose, e->aabbMin, e->aabbMax);
+            placeOpening(*e);
         else
             m_world->updateSingleAabb(e->object.get());
     }
@@ -471,7 +449,7 @@ void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
             if (!touching && m->getContactPoint(p).getDistance() <= 0.0f) touching = &m->getContactPoint(p);
         }
         // A ball resting on the cloth hovers within a hair of it between solver corrections.
-        if (nearest <= kClothContactSlack) {
+        if (m_cloth.holds(nearest)) {
             if (a->collider->material == PhysicsMaterial::CLOTH) b->onCloth = true;
             if (b->collider->material == PhysicsMaterial::CLOTH) a->onCloth = true;
         }
@@ -523,116 +501,77 @@ void PhysicsWorld::applyRollingModel(float dt) {
         if (!rb || !e->onCloth || !e->body->coneFriction() || e->body->isKinematic() || !rb->isActive() ||
             sphereRadius(*e) <= 0.0f)
             continue;
-        const float r = sphereRadius(*e);
-        glm::vec3 v = gl(rb->getLinearVelocity());
-        glm::vec3 w = gl(rb->getAngularVelocity());
-        // Spin about the vertical axis dies away on the cloth on its own, rolling or not.
-        const float spinLoss = m_settings.spinDecay * dt;
-        w.y = std::abs(w.y) <= spinLoss ? 0.0f : w.y - std::copysign(spinLoss, w.y);
-        // While the contact point slides over the cloth, the cloth's sliding friction (Bullet's) works
-        // on the ball. Once it rolls, rolling resistance slows it along its path, and its spin keeps
-        // pace with its speed instead of being scaled on its own.
-        if (std::hypot(v.x + r * w.z, v.z - r * w.x) <= m_settings.rollingSlip) {
-            const float speed = std::hypot(v.x, v.z);
-            const float k =
-                speed > 0.0f ? std::max(0.0f, speed - m_settings.rollingResistance * g * dt) / speed : 0.0f;
-            v.x *= k;
-            v.z *= k;
-            w.x = v.z / r;
-            w.z = -v.x / r;
-        }
-        if (std::hypot(v.x, v.z) < m_settings.restSpeed && glm::length(w) < m_settings.restAngularSpeed) {
-            v.x = v.z = 0.0f;
-            w = glm::vec3(0.0f);
-            // A ball that has lain still this long sleeps until something touches or moves it.
-            if (++e->stillSteps * dt >= m_settings.sleepAfter && std::abs(v.y) < m_settings.restSpeed) {
-                v.y = 0.0f;
-                rb->setLinearVelocity(bt(v));
-                rb->setAngularVelocity(bt(w));
-                rb->forceActivationState(ISLAND_SLEEPING);
-                continue;
-            }
-        } else {
-            e->stillSteps = 0;
-        }
-        rb->setLinearVelocity(bt(v));
-        rb->setAngularVelocity(bt(w));
+        BallMotion motion{gl(rb->getLinearVelocity()), gl(rb->getAngularVelocity())};
+        const bool sleeps = m_cloth.roll(motion, sphereRadius(*e), dt, g, e->stillSteps);
+        rb->setLinearVelocity(bt(motion.velocity));
+        rb->setAngularVelocity(bt(motion.spin));
+        if (sleeps) rb->forceActivationState(ISLAND_SLEEPING);
     }
 }
 
-bool PhysicsEntry::contains(const btVector3& q) const {
-    if (q.x() < aabbMin.x() || q.y() < aabbMin.y() || q.z() < aabbMin.z() || q.x() > aabbMax.x() ||
-        q.y() > aabbMax.y() || q.z() > aabbMax.z())
-        return false;
-    btTransform pose = object->getWorldTransform();
-    const btCollisionShape* s = shape.get();
+std::optional<PocketOpening> PhysicsWorld::openingOf(const PhysicsEntry& e) {
+    PocketOpening o;
+    btVector3 lo, hi;
+    e.shape->getAabb(e.object->getWorldTransform(), lo, hi);
+    o.boundsMin = gl(lo);
+    o.boundsMax = gl(hi);
+    btTransform pose = e.object->getWorldTransform();
+    const btCollisionShape* s = e.shape.get();
     if (s->isCompound()) {
         const auto* compound = static_cast<const btCompoundShape*>(s);
         pose = pose * compound->getChildTransform(0);
         s = compound->getChildShape(0);
     }
-    const btVector3 p = pose.invXform(q);
+    o.centre = gl(pose.getOrigin());
+    for (int c = 0; c < 3; ++c) o.axes[c] = gl(pose.getBasis().getColumn(c));
     switch (s->getShapeType()) {
-        case CYLINDER_SHAPE_PROXYTYPE: {
-            const btVector3 h = static_cast<const btCylinderShape*>(s)->getHalfExtentsWithMargin();
-            return p.x() * p.x() + p.z() * p.z() <= h.x() * h.x() && std::abs(p.y()) <= h.y();
-        }
-        case BOX_SHAPE_PROXYTYPE: {
-            const btVector3 h = static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin();
-            return std::abs(p.x()) <= h.x() && std::abs(p.y()) <= h.y() && std::abs(p.z()) <= h.z();
-        }
-        case SPHERE_SHAPE_PROXYTYPE: {
-            const float r = static_cast<const btSphereShape*>(s)->getRadius();
-            return p.length2() <= r * r;
-        }
+        case CYLINDER_SHAPE_PROXYTYPE:
+            o.shape = PocketOpening::Shape::CYLINDER;
+            o.halfSize = gl(static_cast<const btCylinderShape*>(s)->getHalfExtentsWithMargin());
+            break;
+        case BOX_SHAPE_PROXYTYPE:
+            o.shape = PocketOpening::Shape::BOX;
+            o.halfSize = gl(static_cast<const btBoxShape*>(s)->getHalfExtentsWithMargin());
+            break;
+        case SPHERE_SHAPE_PROXYTYPE:
+            o.shape = PocketOpening::Shape::SPHERE;
+            o.halfSize = glm::vec3(static_cast<const btSphereShape*>(s)->getRadius());
+            break;
         default:
-            return false;
+            // A hull holds nothing: openings are the plain solids.
+            return std::nullopt;
     }
+    return o;
 }
 
-bool PhysicsWorld::overOpening(const btVector3& point) const {
-    for (const PhysicsEntry* o : m_openings)
-        if (o->contains(point)) return true;
-    return false;
+void PhysicsWorld::placeOpening(const PhysicsEntry& e) {
+    if (const std::optional<PocketOpening> o = openingOf(e))
+        m_openings.set(e.id, *o);
+    else
+        m_openings.remove(e.id);
 }
 
-// A ball that touches nothing but the cloth is carried by it here rather than by Bullet's solver: the
-// cloth's normal impulse stops it sinking (no bounce), and its sliding friction, mu times that impulse,
-// acts against the slip of the contact point until the ball rolls. A solid sphere's slip changes by
-// 7/2 of the friction impulse per unit mass, so the friction never overshoots into reverse slip.
-bool PhysicsWorld::carryOnCloth(PhysicsEntry& ball, btPersistentManifold& m, float dt) {
+// A ball that touches nothing but the cloth is carried by it here rather than by Bullet's solver.
+bool PhysicsWorld::carryOnCloth(PhysicsEntry& ball, btPersistentManifold& m, float dt) const {
     const float r = sphereRadius(ball);
     btRigidBody* rb = ball.rigid();
     if (r <= 0.0f || !ball.body->coneFriction() || m.getNumContacts() != 1) return false;
     const btManifoldPoint& cp = m.getContactPoint(0);
-    // Sunk into the cloth (a landing), or clear of it: Bullet's contact handles those.
-    if (cp.getDistance() < -kCarrySink || cp.getDistance() > kCarrySink) return false;
     const btVector3 n = m.getBody0() == rb ? cp.m_normalWorldOnB : -cp.m_normalWorldOnB;  // cloth to ball
     // Bullet's solver adds this sub-step's gravity and torques itself: work on the velocities with
     // them, and hand back the velocities without them.
     const btVector3 dv = rb->getTotalForce() * rb->getInvMass() * dt;
     const btVector3 dw = rb->getInvInertiaTensorWorld() * rb->getTotalTorque() * dt;
-    btVector3 v = rb->getLinearVelocity() + dv, w = rb->getAngularVelocity() + dw;
-    const float normal = -v.dot(n);
-    if (normal < 0.0f) return false;  // leaving the cloth
-    v += normal * n;
-    const btVector3 arm = -r * n;
-    btVector3 slip = v + w.cross(arm);
-    slip -= slip.dot(n) * n;
-    const float slipSpeed = slip.length();
-    if (slipSpeed > 1e-6f) {
-        const float friction = std::min(cp.m_combinedFriction * normal, slipSpeed / 3.5f);
-        const btVector3 impulse = -friction / slipSpeed * slip;
-        v += impulse;
-        w += arm.cross(impulse) / (0.4f * r * r);
-    }
-    rb->setLinearVelocity(v - dv);
-    rb->setAngularVelocity(w - dw);
+    const std::optional<BallMotion> carried =
+        m_cloth.carry({gl(rb->getLinearVelocity() + dv), gl(rb->getAngularVelocity() + dw)}, gl(n),
+                      cp.getDistance(), cp.m_combinedFriction, r);
+    if (!carried) return false;
+    rb->setLinearVelocity(bt(carried->velocity) - dv);
+    rb->setAngularVelocity(bt(carried->spin) - dw);
     return true;
 }
 
-// A sphere meets a box at one point. Bullet keeps the points of earlier steps in the manifold while
-// they stay near, and each would cost the solver a contact of its own: only the deepest is kept.
+// Bullet keeps the points of earlier steps in the manifold while they stay near.
 void keepDeepestPoint(btPersistentManifold& m) {
     int deepest = 0;
     for (int p = 1; p < m.getNumContacts(); ++p)
@@ -645,15 +584,16 @@ int PhysicsWorld::shapeContacts() {
     const float toMetres = m_settings.metresPerUnit;
     bool ballsTouch = false, cushionTouch = false;
     const int count = m_dispatcher->getNumManifolds();
+    const auto kindOf = [](const PhysicsEntry& a, const PhysicsEntry& b) {
+        return tableContact(a.collider->material, b.collider->material);
+    };
     // Which bodies touch (or are about to touch) something other than the cloth in this sub-step.
     ++m_tick;
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* m = m_dispatcher->getManifoldByIndexInternal(i);
         PhysicsEntry* a = entryOf(m->getBody0());
         PhysicsEntry* b = entryOf(m->getBody1());
-        if (!a || !b || m->getNumContacts() == 0 || a->collider->material == PhysicsMaterial::CLOTH ||
-            b->collider->material == PhysicsMaterial::CLOTH)
-            continue;
+        if (!a || !b || m->getNumContacts() == 0 || kindOf(*a, *b) == TableContact::CLOTH) continue;
         a->busyTick = b->busyTick = m_tick;
     }
     m_carried.clear();
@@ -662,14 +602,15 @@ int PhysicsWorld::shapeContacts() {
         const PhysicsEntry* a = entryOf(m->getBody0());
         const PhysicsEntry* b = entryOf(m->getBody1());
         if (!a || !b || m->getNumContacts() == 0) continue;
-        const PhysicsMaterial ma = a->collider->material, mb = b->collider->material;
-        const bool balls = ma == PhysicsMaterial::BALL && mb == PhysicsMaterial::BALL;
-        if (!balls && m->getNumContacts() > 1 && (sphereRadius(*a) > 0.0f) != (sphereRadius(*b) > 0.0f))
+        const TableContact kind = kindOf(*a, *b);
+        if (m->getNumContacts() > 1 &&
+            meetsAtOnePoint(kind, sphereRadius(*a) > 0.0f, sphereRadius(*b) > 0.0f))
             keepDeepestPoint(*m);
-        if (ma == PhysicsMaterial::CLOTH || mb == PhysicsMaterial::CLOTH) {
-            PhysicsEntry* ball = entryOf((ma == PhysicsMaterial::CLOTH ? m->getBody1() : m->getBody0()));
+        if (kind == TableContact::CLOTH) {
+            const bool clothFirst = a->collider->material == PhysicsMaterial::CLOTH;
+            PhysicsEntry* ball = entryOf(clothFirst ? m->getBody1() : m->getBody0());
             if (!ball->rigid()) continue;
-            if (overOpening(ball->rigid()->getCenterOfMassPosition())) {
+            if (m_openings.covers(gl(ball->rigid()->getCenterOfMassPosition()))) {
                 // Nothing carries a ball whose centre has passed the edge of the cloth into an opening.
                 m->clearManifold();
             } else if (ball->busyTick != m_tick && carryOnCloth(*ball, *m, m_substep)) {
@@ -678,28 +619,29 @@ int PhysicsWorld::shapeContacts() {
             }
             continue;
         }
-        const auto rubber = [](PhysicsMaterial x) {
-            return x == PhysicsMaterial::CUSHION || x == PhysicsMaterial::FACING;
-        };
-        const bool cushion = rubber(ma) || rubber(mb);
-        if (!cushion && !balls) continue;
+        if (kind == TableContact::OTHER) continue;
+        const bool balls = kind == TableContact::BALLS;
         ballsTouch = ballsTouch || balls;
-        cushionTouch = cushionTouch || cushion;
+        cushionTouch = cushionTouch || !balls;
         for (int p = 0; p < m->getNumContacts(); ++p) {
             btManifoldPoint& cp = m->getContactPoint(p);
-            if (balls && a->rigid() && b->rigid())
-                setBackToFirstTouch(cp, *a->rigid(), sphereRadius(*a), *b->rigid(), sphereRadius(*b),
-                                    m_substep);
-            const btVector3 rel =
-                velocityAt(*a, cp.getPositionWorldOnA()) - velocityAt(*b, cp.getPositionWorldOnB());
-            const float along = rel.dot(cp.m_normalWorldOnB);  // negative while they close in
-            if (cushion) {
-                // Restitution matters only while they close in.
-                if (along < 0.0f)
-                    cp.m_combinedRestitution = PhysicsSettings::cushionRestitution(-along * toMetres);
-            } else {
-                cp.m_combinedFriction = PhysicsSettings::ballBallFriction(
-                    (rel - along * cp.m_normalWorldOnB).length() * toMetres);
+            if (balls && a->rigid() && b->rigid()) {
+                const auto path = [](const PhysicsEntry& e) {
+                    return BallPath{gl(e.rigid()->getCenterOfMassPosition()),
+                                    gl(e.rigid()->getLinearVelocity()), sphereRadius(e)};
+                };
+                if (const auto touch = firstTouch(path(*a), path(*b), cp.getDistance(), m_substep)) {
+                    cp.m_normalWorldOnB = bt(touch->normalOnB);
+                    cp.m_positionWorldOnA = bt(touch->pointOnA);
+                    cp.m_positionWorldOnB = bt(touch->pointOnB);
+                }
+            }
+            const glm::vec3 rel =
+                gl(velocityAt(*a, cp.getPositionWorldOnA()) - velocityAt(*b, cp.getPositionWorldOnB()));
+            if (balls) {
+                cp.m_combinedFriction = ballBallFrictionAt(rel, gl(cp.m_normalWorldOnB), toMetres);
+            } else if (const auto e = cushionRestitutionAt(rel, gl(cp.m_normalWorldOnB), toMetres)) {
+                cp.m_combinedRestitution = *e;
             }
         }
     }

@@ -3,6 +3,7 @@
 // reporting contacts and trigger entries to the components of both objects, and answering queries.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsSettings.h"
+#include "engine/pool/ClothModel.h"
+#include "engine/pool/PocketOpening.h"
 #include "host/Assert.h"
 #include "host/BoxCollider.h"
 #include "host/Collider.h"
@@ -42,8 +45,6 @@ public:
     bool isTrigger() const { return collider->isTrigger; }
     // An opening is kept out of Bullet's world: it only answers whether a point lies inside it.
     bool isOpening() const { return collider->material == PhysicsMaterial::OPENING; }
-    bool contains(const btVector3& point) const;
-    btVector3 aabbMin{0, 0, 0}, aabbMax{0, 0, 0};  // an opening's bounds in the world
 };
 
 class PhysicsWorld final : public Physics, public EngineSystem {
@@ -118,16 +119,20 @@ private:
     // openings, cushion restitution follows the impact speed, ball-ball friction the sliding speed.
     // Returns the solver iterations the contacts need.
     int shapeContacts();
-    bool overOpening(const btVector3& point) const;
+    // The opening of an entry as it now lies in the world (none for a shape that holds nothing), and
+    // the table's openings brought up to date with it.
+    static std::optional<PocketOpening> openingOf(const PhysicsEntry& e);
+    void placeOpening(const PhysicsEntry& e);
     // Moves a ball that lies on the cloth and touches nothing else as the cloth would; false when it
     // is left to Bullet's contact.
-    static bool carryOnCloth(PhysicsEntry& ball, btPersistentManifold& m, float dt);
+    bool carryOnCloth(PhysicsEntry& ball, btPersistentManifold& m, float dt) const;
     static void dispatch(const std::vector<Event>& events);
     // The colliders (masked, no triggers) that a sphere at `centre` touches or overlaps.
     std::vector<const btCollisionObject*> touching(btSphereShape& sphere, glm::vec3 centre,
                                                    LayerMask mask) const;
 
     PhysicsSettings m_settings;
+    ClothModel m_cloth;
     std::unique_ptr<btDefaultCollisionConfiguration> m_config;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> m_sphereBox, m_boxSphere;
@@ -136,7 +141,7 @@ private:
     std::unique_ptr<btOverlapFilterCallback> m_pairFilter;
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
     std::vector<std::unique_ptr<PhysicsEntry>> m_entries;
-    std::vector<const PhysicsEntry*> m_openings;
+    PocketOpenings m_openings;
     // Pairs of entry ids touching after the last sub-step (sorted), and the list being built.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching, m_touchingNow;
     std::uint64_t m_nextId = 1;
