@@ -55,6 +55,20 @@ protected:
     // No body uses Bullet's continuous collision detection (sub-steps do that work, see
     // PhysicsSettings), so the per-body pass that prepares it is skipped.
     void createPredictiveContacts(btScalar) override {}
+    // A body asleep keeps its place and has no velocity: its predicted place is never read until it
+    // wakes, and a body woken within a step is placed anew by that step's integration.
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+    // Bullet reads a body's motion state only while it is kinematic, and we read its world transform:
+    // a body's motion state is brought up to date when it turns kinematic (see applyBodyState), not
+    // after every step.
+    void synchronizeMotionStates() override {}
 };
 
 float sphereRadius(const PhysicsEntry& e) {
@@ -228,6 +242,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     insert(*e);
     m_entries.push_back(std::move(e));
     m_changedSinceStep = true;
+    m_stillChanged = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
@@ -246,6 +261,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     ColliderAccess::entry(c) = nullptr;
     std::erase_if(m_entries, [e](const std::unique_ptr<PhysicsEntry>& p) { return p.get() == e; });
     m_changedSinceStep = true;
+    m_stillChanged = true;
 }
 
 void PhysicsWorld::refreshObject(GameObject& object) {
@@ -258,6 +274,8 @@ void PhysicsWorld::refreshObject(GameObject& object) {
 void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
     btRigidBody* rb = e.rigid();
     RigidBody& body = *e.body;
+    // What the motion state would hold had it followed every step: a kinematic body starts from it.
+    if (body.isKinematic() && !rb->isKinematicObject()) m_world->synchronizeSingleMotionState(rb);
     m_world->removeRigidBody(rb);
     int flags = rb->getCollisionFlags();
     if (body.isKinematic()) {
@@ -286,6 +304,7 @@ void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
     rb->setGravity(body.useGravity() && !body.isKinematic() ? bt(gravity()) : btVector3(0, 0, 0));
     wake(e);
     m_changedSinceStep = true;
+    m_stillChanged = true;
 }
 
 void PhysicsWorld::wake(PhysicsEntry& e) {
@@ -473,11 +492,16 @@ void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
 // touched when the balls were frozen still touches: it stays a touching pair, so that releasing the
 // balls for the next shot reports no contact that never began.
 void PhysicsWorld::keepFrozenPairs() {
-    std::vector<std::uint64_t> still;
-    for (auto& e : m_entries)
-        if (e->object->isStaticOrKinematicObject()) still.push_back(e->id);
-    std::sort(still.begin(), still.end());
-    const auto isStill = [&](std::uint64_t id) { return std::binary_search(still.begin(), still.end(), id); };
+    if (m_stillChanged) {
+        m_still.clear();
+        for (auto& e : m_entries)
+            if (e->object->isStaticOrKinematicObject()) m_still.push_back(e->id);
+        std::sort(m_still.begin(), m_still.end());
+        m_stillChanged = false;
+    }
+    const auto isStill = [&](std::uint64_t id) {
+        return std::binary_search(m_still.begin(), m_still.end(), id);
+    };
     const std::size_t found = m_touchingNow.size();
     for (const auto& key : m_touching)
         if (isStill(key.first) && isStill(key.second) &&

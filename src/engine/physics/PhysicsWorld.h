@@ -144,6 +144,10 @@ private:
     PocketOpenings m_openings;
     // Pairs of entry ids touching after the last sub-step (sorted), and the list being built.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching, m_touchingNow;
+    // Ids of the entries that cannot move (static or kinematic), sorted, and whether that has changed
+    // since they were listed.
+    std::vector<std::uint64_t> m_still;
+    bool m_stillChanged = true;
     std::uint64_t m_nextId = 1;
     float m_substep = 0.0f;          // length of the sub-step being taken
     std::uint64_t m_tick = 0;        // sub-steps taken
