@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
 #include <LinearMath/btConvexHullComputer.h>
@@ -242,7 +243,7 @@ void PhysicsWorld::addCollider(Collider& c) {
     insert(*e);
     m_entries.push_back(std::move(e));
     m_changedSinceStep = true;
-    m_stillChanged = true;
+    m_listsStale = true;
 }
 
 void PhysicsWorld::removeCollider(Collider& c) {
@@ -261,7 +262,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
     ColliderAccess::entry(c) = nullptr;
     std::erase_if(m_entries, [e](const std::unique_ptr<PhysicsEntry>& p) { return p.get() == e; });
     m_changedSinceStep = true;
-    m_stillChanged = true;
+    m_listsStale = true;
 }
 
 void PhysicsWorld::refreshObject(GameObject& object) {
@@ -304,7 +305,21 @@ void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
     rb->setGravity(body.useGravity() && !body.isKinematic() ? bt(gravity()) : btVector3(0, 0, 0));
     wake(e);
     m_changedSinceStep = true;
-    m_stillChanged = true;
+    m_listsStale = true;
+}
+
+const std::vector<PhysicsEntry*>& PhysicsWorld::bodies() {
+    if (m_listsStale) {
+        m_bodies.clear();
+        m_still.clear();
+        for (auto& e : m_entries) {
+            if (e->rigid()) m_bodies.push_back(e.get());
+            if (e->object->isStaticOrKinematicObject()) m_still.push_back(e->id);
+        }
+        std::sort(m_still.begin(), m_still.end());
+        m_listsStale = false;
+    }
+    return m_bodies;
 }
 
 void PhysicsWorld::wake(PhysicsEntry& e) {
@@ -341,9 +356,9 @@ void PhysicsWorld::syncIn() {
 }
 
 void PhysicsWorld::syncOut() {
-    for (auto& e : m_entries) {
+    for (PhysicsEntry* e : bodies()) {
         btRigidBody* rb = e->rigid();
-        if (!rb || e->body->isKinematic() || !rb->isActive()) continue;
+        if (e->body->isKinematic() || !rb->isActive()) continue;
         const btTransform& pose = rb->getWorldTransform();
         Transform& t = e->collider->transform();
         t.setPositionAndRotation(gl(pose.getOrigin()), gl(pose.getRotation()));
@@ -371,16 +386,16 @@ struct AnythingSolidNear final : btBroadphaseAabbCallback {
 
 int PhysicsWorld::substepsFor(float seconds) const {
     float fastest = 0.0f;
-    for (auto& e : m_entries)
-        if (const btRigidBody* rb = e->rigid(); rb && rb->isActive())
+    for (const PhysicsEntry* e : m_bodies)
+        if (const btRigidBody* rb = e->rigid(); rb->isActive())
             fastest = std::max(fastest, rb->getLinearVelocity().length());
     // Sub-steps are needed only where a fast ball can meet something within this step; out on the
     // open cloth one step moves it as exactly. Both it and whatever comes toward it may travel.
     const float reach = 2.0f * fastest * seconds;
     float needed = 0.0f;
-    for (auto& e : m_entries) {
+    for (const PhysicsEntry* e : m_bodies) {
         const btRigidBody* rb = e->rigid();
-        if (!rb || !rb->isActive()) continue;
+        if (!rb->isActive()) continue;
         const float speed = rb->getLinearVelocity().length();
         if (speed * seconds <= m_settings.maxTravelPerSubstep || speed <= needed) continue;
         btVector3 lo, hi;
@@ -399,8 +414,8 @@ int PhysicsWorld::substepsFor(float seconds) const {
 
 bool PhysicsWorld::nothingToStep() const {
     if (m_changedSinceStep) return false;
-    for (const auto& e : m_entries)
-        if (const btRigidBody* rb = e->rigid(); rb && rb->isActive() && !e->body->isKinematic()) return false;
+    for (const PhysicsEntry* e : m_bodies)
+        if (e->rigid()->isActive() && !e->body->isKinematic()) return false;
     return true;
 }
 
@@ -428,20 +443,20 @@ void PhysicsWorld::noteIdleStep(const IdleCheck& check, bool begunContacts) {
 
 void PhysicsWorld::physicsStep(float seconds) {
     syncIn();
+    bodies();
     IdleCheck idle;
     if (skipsIdleStep(idle)) return;
     const int n = substepsFor(seconds);
     std::vector<Event> begun;
     for (int i = 0; i < n; ++i) {
-        for (auto& e : m_entries)
-            if (btRigidBody* rb = e->rigid(); rb && e->pendingTorque != glm::vec3(0.0f))
-                rb->applyTorque(bt(e->pendingTorque));
+        for (PhysicsEntry* e : m_bodies)
+            if (e->pendingTorque != glm::vec3(0.0f)) e->rigid()->applyTorque(bt(e->pendingTorque));
         m_substep = seconds / static_cast<float>(n);
         m_world->stepSimulation(m_substep, 0);
         scanContacts(begun);
         applyRollingModel(seconds / static_cast<float>(n));
     }
-    for (auto& e : m_entries) e->pendingTorque = glm::vec3(0.0f);
+    for (PhysicsEntry* e : m_bodies) e->pendingTorque = glm::vec3(0.0f);
     syncOut();
     noteIdleStep(idle, !begun.empty());
     dispatch(begun);
@@ -449,7 +464,7 @@ void PhysicsWorld::physicsStep(float seconds) {
 
 void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
     m_touchingNow.clear();
-    for (auto& e : m_entries) e->onCloth = false;
+    for (PhysicsEntry* e : m_bodies) e->onCloth = false;
     // Balls the cloth carried in this sub-step lie on it; their contact is no new one.
     for (auto& [ball, key] : m_carried) {
         ball->onCloth = true;
@@ -492,24 +507,23 @@ void PhysicsWorld::scanContacts(std::vector<Event>& begun) {
 // touched when the balls were frozen still touches: it stays a touching pair, so that releasing the
 // balls for the next shot reports no contact that never began.
 void PhysicsWorld::keepFrozenPairs() {
-    if (m_stillChanged) {
-        m_still.clear();
-        for (auto& e : m_entries)
-            if (e->object->isStaticOrKinematicObject()) m_still.push_back(e->id);
-        std::sort(m_still.begin(), m_still.end());
-        m_stillChanged = false;
-    }
+    bodies();
     const auto isStill = [&](std::uint64_t id) {
         return std::binary_search(m_still.begin(), m_still.end(), id);
     };
-    const std::size_t found = m_touchingNow.size();
-    for (const auto& key : m_touching)
-        if (isStill(key.first) && isStill(key.second) &&
-            !std::binary_search(m_touchingNow.begin(),
-                                m_touchingNow.begin() + static_cast<std::ptrdiff_t>(found), key))
-            m_touchingNow.push_back(key);
-    std::inplace_merge(m_touchingNow.begin(), m_touchingNow.begin() + static_cast<std::ptrdiff_t>(found),
-                       m_touchingNow.end());
+    // Both lists are sorted: one walk finds the still pairs of the last sub-step missing from this one.
+    m_kept.clear();
+    auto now = m_touchingNow.begin();
+    for (const auto& key : m_touching) {
+        while (now != m_touchingNow.end() && *now < key) ++now;
+        if ((now == m_touchingNow.end() || key < *now) && isStill(key.first) && isStill(key.second))
+            m_kept.push_back(key);
+    }
+    if (m_kept.empty()) return;
+    m_merged.clear();
+    std::merge(m_touchingNow.begin(), m_touchingNow.end(), m_kept.begin(), m_kept.end(),
+               std::back_inserter(m_merged));
+    std::swap(m_touchingNow, m_merged);
 }
 
 // A body the game moved elsewhere (a ball placed by hand, the cue ball back on its spot) has left
@@ -520,9 +534,9 @@ void PhysicsWorld::forgetTouching(std::uint64_t id) {
 
 void PhysicsWorld::applyRollingModel(float dt) {
     const float g = m_settings.gravity;
-    for (auto& e : m_entries) {
+    for (PhysicsEntry* e : m_bodies) {
         btRigidBody* rb = e->rigid();
-        if (!rb || !e->onCloth || !e->body->coneFriction() || e->body->isKinematic() || !rb->isActive() ||
+        if (!e->onCloth || !e->body->coneFriction() || e->body->isKinematic() || !rb->isActive() ||
             sphereRadius(*e) <= 0.0f)
             continue;
         BallMotion motion{gl(rb->getLinearVelocity()), gl(rb->getAngularVelocity())};

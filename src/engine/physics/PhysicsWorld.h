@@ -98,6 +98,8 @@ private:
     };
     std::unique_ptr<PhysicsEntry> makeEntry(Collider& c, RigidBody* body);
     void insert(PhysicsEntry& e);
+    // m_bodies and m_still, listed again if they are stale.
+    const std::vector<PhysicsEntry*>& bodies();
     void syncIn();
     void syncOut();
     // Steps with nothing awake: whether this one is left out, and after a step taken, whether it
@@ -144,10 +146,13 @@ private:
     PocketOpenings m_openings;
     // Pairs of entry ids touching after the last sub-step (sorted), and the list being built.
     std::vector<std::pair<std::uint64_t, std::uint64_t>> m_touching, m_touchingNow;
-    // Ids of the entries that cannot move (static or kinematic), sorted, and whether that has changed
-    // since they were listed.
+    // Scratch lists of keepFrozenPairs, kept to spare an allocation every sub-step.
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> m_kept, m_merged;
+    // The entries that carry a rigid body, in the order of m_entries, and the ids of those that cannot
+    // move (static or kinematic), sorted; stale once an entry is added, removed or restated.
+    std::vector<PhysicsEntry*> m_bodies;
     std::vector<std::uint64_t> m_still;
-    bool m_stillChanged = true;
+    bool m_listsStale = true;
     std::uint64_t m_nextId = 1;
     float m_substep = 0.0f;          // length of the sub-step being taken
     std::uint64_t m_tick = 0;        // sub-steps taken
