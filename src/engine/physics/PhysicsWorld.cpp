@@ -12,6 +12,7 @@
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ColliderAccess.h"
 #include "engine/physics/RigidBodyAccess.h"
+#include "engine/physics/UnmovedBounds.h"
 #include "engine/pool/BallContact.h"
 #include "engine/pool/CushionContact.h"
 #include "engine/pool/TableContact.h"
@@ -427,7 +428,7 @@ bool PhysicsWorld::skipsIdleStep(IdleCheck& check) {
     // and the order it finds pairs in later decides the order of the solver's contacts.
     check.still = nothingToStep();
     if (check.still && m_settled && m_skipsIdleSteps) {
-        m_world->updateAabbs();
+        refreshUnmovedBounds(*m_world, *m_broadphase);
         m_broadphase->calculateOverlappingPairs(m_dispatcher.get());
         ++m_skippedSteps;
         return true;

@@ -138,7 +138,7 @@ private:
     std::unique_ptr<btDefaultCollisionConfiguration> m_config;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> m_sphereBox, m_boxSphere;
-    std::unique_ptr<btBroadphaseInterface> m_broadphase;
+    std::unique_ptr<btDbvtBroadphase> m_broadphase;
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
     std::unique_ptr<btOverlapFilterCallback> m_pairFilter;
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
