@@ -6,6 +6,7 @@
 #include <glm/gtx/quaternion.hpp>
 
 #include "engine/core/GameObjectAccess.h"
+#include "engine/core/TransformAccess.h"
 #include "host/Assert.h"
 #include "host/GameObject.h"
 
@@ -151,6 +152,10 @@ namespace {
 // Stamps only grow, so a transform's stamp changes whenever it or any ancestor changes.
 std::uint64_t g_lastStamp = 0;
 }  // namespace
+
+std::uint64_t EngineAccess<Transform>::latestStamp() {
+    return g_lastStamp;
+}
 
 void Transform::touched() {
     stamp(++g_lastStamp);

@@ -12,6 +12,8 @@ class EngineAccess<Transform> {
 public:
     // Drops `child` from the parent's list when the child goes away with no re-parenting.
     static void forgetChild(Transform& parent, Transform& child) { std::erase(parent.m_children, &child); }
+    // The stamp of the latest change of any transform: while it stays the same, no transform changed.
+    static std::uint64_t latestStamp();
 };
 
 using TransformAccess = EngineAccess<Transform>;

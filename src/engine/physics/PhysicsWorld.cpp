@@ -9,6 +9,7 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include "engine/core/ComponentHooks.h"
+#include "engine/core/TransformAccess.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ColliderAccess.h"
 #include "engine/physics/RigidBodyAccess.h"
@@ -318,6 +319,11 @@ const std::vector<PhysicsEntry*>& PhysicsWorld::bodies() {
             if (e->object->isStaticOrKinematicObject()) m_still.push_back(e->id);
         }
         std::sort(m_still.begin(), m_still.end());
+        m_bodyObjectsShared = false;
+        for (const PhysicsEntry* b : m_bodies)
+            for (auto& e : m_entries)
+                if (e.get() != b && &e->collider->gameObject() == &b->collider->gameObject())
+                    m_bodyObjectsShared = true;
         m_listsStale = false;
     }
     return m_bodies;
@@ -334,6 +340,8 @@ void PhysicsWorld::wake(PhysicsEntry& e) {
 
 void PhysicsWorld::syncIn() {
     // Objects moved by the game since the last step (placement, reset, kinematic moves) are teleported.
+    // With no transform changed since the last sync there is nothing to look for.
+    if (TransformAccess::latestStamp() == m_stampSynced) return;
     for (auto& e : m_entries) {
         const Transform& t = e->collider->transform();
         const std::uint64_t v = t.version();
@@ -354,9 +362,13 @@ void PhysicsWorld::syncIn() {
         else
             m_world->updateSingleAabb(e->object.get());
     }
+    m_stampSynced = TransformAccess::latestStamp();
 }
 
 void PhysicsWorld::syncOut() {
+    // Whether the transforms written here are the bodies' alone, so that the next syncIn has nothing
+    // to follow unless something else changes.
+    bool onlyBodies = !m_bodyObjectsShared;
     for (PhysicsEntry* e : bodies()) {
         btRigidBody* rb = e->rigid();
         if (e->body->isKinematic() || !rb->isActive()) continue;
@@ -364,7 +376,9 @@ void PhysicsWorld::syncOut() {
         Transform& t = e->collider->transform();
         t.setPositionAndRotation(gl(pose.getOrigin()), gl(pose.getRotation()));
         e->syncedVersion = t.version();
+        onlyBodies = onlyBodies && t.children().empty();
     }
+    if (onlyBodies) m_stampSynced = TransformAccess::latestStamp();
 }
 
 namespace {

@@ -153,6 +153,10 @@ private:
     std::vector<PhysicsEntry*> m_bodies;
     std::vector<std::uint64_t> m_still;
     bool m_listsStale = true;
+    // Whether an object with a rigid body has other colliders, which follow its transform by syncIn.
+    bool m_bodyObjectsShared = false;
+    // The latest transform stamp when every entry last agreed with its transform.
+    std::uint64_t m_stampSynced = ~std::uint64_t{0};
     std::uint64_t m_nextId = 1;
     float m_substep = 0.0f;          // length of the sub-step being taken
     std::uint64_t m_tick = 0;        // sub-steps taken
