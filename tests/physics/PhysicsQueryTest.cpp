@@ -120,6 +120,31 @@ TEST(PhysicsContacts, ContactIsReportedOnceToBothAndEveryTriggerEntryIsReported)
     EXPECT_TRUE(moverLog->contacts.size() == 1u);  // a trigger is no contact
 }
 
+// A trigger on a child of a moving body goes with it: the body's step moves the child too, and the
+// trigger's entry must follow it there although nothing else in the scene moved.
+TEST(PhysicsContacts, ATriggerOnAMovingBodysChildGoesWithIt) {
+    Scene s;
+    auto mover = s.sphere("Ball1", {0, 0, 0}, 0, true);
+    auto* rb = mover->getComponent<RigidBody>().get();
+    rb->setUseGravity(false);
+    auto child = s.t->createObject("Reach");
+    child->transform().setParent(&mover->transform(), false);
+    auto reach = child->addComponent<SphereCollider>();
+    reach->setEnabled(false);
+    reach->radius = 2.0f;
+    reach->isTrigger = true;
+    reach->setEnabled(true);
+    auto target = s.sphere("Target", {0, 0, 6}, 0, true);
+    target->getComponent<RigidBody>()->setUseGravity(false);
+    auto targetLog = target->addComponent<Counter>();
+
+    rb->setVelocity({0, 0, 10});
+    s.t.frames(25);  // the trigger's reach meets the target after 3.5 units, the ball after 5
+    ASSERT_FALSE(targetLog->triggers.empty());
+    EXPECT_EQ(targetLog->triggers.front(), "Reach");
+    EXPECT_TRUE(targetLog->contacts.empty());
+}
+
 TEST(PhysicsBodies, KinematicBodyHoldsStillAndGravityAndFreezesApply) {
     Scene s;
     auto o = s.sphere("Ball1", {0, 5, 0}, 0, true);
