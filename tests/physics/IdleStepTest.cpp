@@ -1,4 +1,5 @@
-// Steps with nothing awake are left out; the game must not be able to tell.
+// The physics step's shortcuts: steps with nothing awake are left out, and batches with no contact
+// are solved the short way. The game must not be able to tell.
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -14,10 +15,12 @@ struct BallState {
 
 // The break, the table at rest with the balls held still as the game holds them between shots, a
 // wait, then a second shot from the new position; every ball's state after each part.
-std::vector<std::vector<BallState>> play(bool skipIdleSteps, std::uint64_t& skipped) {
+std::vector<std::vector<BallState>> play(bool skipIdleSteps, std::uint64_t& skipped,
+                                         bool shortSolves = true) {
     TableFixture f;
     PhysicsWorld& physics = f.t.engine->physicsWorld();
     physics.setSkipsIdleSteps(skipIdleSteps);
+    physics.setShortensContactFreeSolves(shortSolves);
     auto balls = f.setup->getComponentsInChildren<PoolBall>();
     std::vector<std::vector<BallState>> seen;
     auto record = [&] {
@@ -57,6 +60,18 @@ TEST(IdleSteps, LeftOutWhenNothingIsAwakeWithTheSameResultAsStepped) {
         ASSERT_EQ(withSkips[part].size(), stepped[part].size()) << "part " << part;
         for (std::size_t i = 0; i < stepped[part].size(); ++i)
             EXPECT_TRUE(withSkips[part][i] == stepped[part][i]) << "part " << part << ", ball " << i;
+    }
+}
+
+TEST(ContactFreeSolves, GiveTheSameResultAsTheFullSolver) {
+    std::uint64_t skipped = 0;
+    const auto shortened = play(true, skipped, true);
+    const auto full = play(true, skipped, false);
+    ASSERT_EQ(shortened.size(), full.size());
+    for (std::size_t part = 0; part < full.size(); ++part) {
+        ASSERT_EQ(shortened[part].size(), full[part].size()) << "part " << part;
+        for (std::size_t i = 0; i < full[part].size(); ++i)
+            EXPECT_TRUE(shortened[part][i] == full[part][i]) << "part " << part << ", ball " << i;
     }
 }
 

@@ -125,7 +125,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings), m_c
     m_dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, m_sphereBox.get());
     m_dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, m_boxSphere.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
-    m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
+    m_solver = std::make_unique<ImpulseSolver>();
     auto world = std::make_unique<ShapingWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                 m_config.get());
     world->beforeSolve = [this] { return shapeContacts(); };
@@ -327,6 +327,10 @@ const std::vector<PhysicsEntry*>& PhysicsWorld::bodies() {
         m_listsStale = false;
     }
     return m_bodies;
+}
+
+void PhysicsWorld::setShortensContactFreeSolves(bool shortens) {
+    m_solver->setShortensContactFree(shortens);
 }
 
 void PhysicsWorld::wake(PhysicsEntry& e) {
