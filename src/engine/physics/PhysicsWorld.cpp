@@ -278,7 +278,10 @@ void PhysicsWorld::applyBodyState(PhysicsEntry& e) {
     btRigidBody* rb = e.rigid();
     RigidBody& body = *e.body;
     // What the motion state would hold had it followed every step: a kinematic body starts from it.
-    if (body.isKinematic() && !rb->isKinematicObject()) m_world->synchronizeSingleMotionState(rb);
+    if (body.isKinematic() && !rb->isKinematicObject() && e.motionBehind) {
+        m_world->synchronizeSingleMotionState(rb);
+        e.motionBehind = false;
+    }
     m_world->removeRigidBody(rb);
     int flags = rb->getCollisionFlags();
     if (body.isKinematic()) {
@@ -358,6 +361,7 @@ void PhysicsWorld::syncIn() {
         e->object->setWorldTransform(pose);
         if (btRigidBody* rb = e->rigid()) {
             rb->getMotionState()->setWorldTransform(pose);
+            e->motionBehind = false;
             rb->setInterpolationWorldTransform(pose);
             wake(*e);
         }
@@ -472,6 +476,8 @@ void PhysicsWorld::physicsStep(float seconds) {
             if (e->pendingTorque != glm::vec3(0.0f)) e->rigid()->applyTorque(bt(e->pendingTorque));
         m_substep = seconds / static_cast<float>(n);
         m_world->stepSimulation(m_substep, 0);
+        for (PhysicsEntry* e : m_bodies)
+            if (e->rigid()->isActive() && !e->rigid()->isKinematicObject()) e->motionBehind = true;
         scanContacts(begun);
         applyRollingModel(seconds / static_cast<float>(n));
     }

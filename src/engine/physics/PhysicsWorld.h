@@ -41,6 +41,9 @@ public:
     glm::vec3 pendingTorque{0.0f};
     int stillSteps = 0;          // sub-steps the rolling model has held the ball still
     std::uint64_t busyTick = 0;  // the last sub-step in which it touched something besides the cloth
+    // A step has moved the body since its motion state was set: Bullet would have brought that up
+    // to date, and a kinematic body starts from it (see PhysicsWorld::applyBodyState).
+    bool motionBehind = false;
 
     btRigidBody* rigid() const { return body ? static_cast<btRigidBody*>(object.get()) : nullptr; }
     bool isTrigger() const { return collider->isTrigger; }
