@@ -1,5 +1,5 @@
-// The physics step's shortcuts: steps with nothing awake are left out, and batches with no contact
-// are solved the short way. The game must not be able to tell.
+// The physics step's shortcuts: steps with nothing awake are left out, and sub-steps with nothing
+// for the solver to solve take the short way. The game must not be able to tell.
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsWorld.h"

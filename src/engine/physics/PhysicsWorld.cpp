@@ -12,6 +12,7 @@
 #include "engine/core/TransformAccess.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ColliderAccess.h"
+#include "engine/physics/ContactFreeSolve.h"
 #include "engine/physics/RigidBodyAccess.h"
 #include "engine/physics/UnmovedBounds.h"
 #include "engine/pool/BallContact.h"
@@ -49,11 +50,17 @@ public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     // Shapes the contacts and answers how many solver iterations they need.
     std::function<int()> beforeSolve;
+    // Sub-steps with nothing to solve take the short way (see ContactFreeSolve.h) unless this is
+    // switched off, to compare the two.
+    bool shortensContactFree = true;
 
 protected:
     void solveConstraints(btContactSolverInfo& info) override {
         info.m_numIterations = beforeSolve();
-        btDiscreteDynamicsWorld::solveConstraints(info);
+        if (shortensContactFree && nothingToSolve(*this))
+            solveContactFree(*this, info);
+        else
+            btDiscreteDynamicsWorld::solveConstraints(info);
     }
     // No body uses Bullet's continuous collision detection (sub-steps do that work, see
     // PhysicsSettings), so the per-body pass that prepares it is skipped.
@@ -125,7 +132,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings), m_c
     m_dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, m_sphereBox.get());
     m_dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, m_boxSphere.get());
     m_broadphase = std::make_unique<btDbvtBroadphase>();
-    m_solver = std::make_unique<ImpulseSolver>();
+    m_solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     auto world = std::make_unique<ShapingWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                 m_config.get());
     world->beforeSolve = [this] { return shapeContacts(); };
@@ -333,7 +340,7 @@ const std::vector<PhysicsEntry*>& PhysicsWorld::bodies() {
 }
 
 void PhysicsWorld::setShortensContactFreeSolves(bool shortens) {
-    m_solver->setShortensContactFree(shortens);
+    static_cast<ShapingWorld&>(*m_world).shortensContactFree = shortens;
 }
 
 void PhysicsWorld::wake(PhysicsEntry& e) {

@@ -10,7 +10,6 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Engine.h"
-#include "engine/physics/ImpulseSolver.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/pool/ClothModel.h"
 #include "engine/pool/PocketOpening.h"
@@ -93,7 +92,7 @@ public:
     // counted.
     void setSkipsIdleSteps(bool skips) { m_skipsIdleSteps = skips; }
     std::uint64_t skippedSteps() const { return m_skippedSteps; }
-    // Solver batches with no contact take the short way unless this is switched off (to compare).
+    // Sub-steps with nothing to solve take the short way unless this is switched off (to compare).
     void setShortensContactFreeSolves(bool shortens);
 
 private:
@@ -145,7 +144,7 @@ private:
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> m_sphereBox, m_boxSphere;
     std::unique_ptr<btDbvtBroadphase> m_broadphase;
-    std::unique_ptr<ImpulseSolver> m_solver;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
     std::unique_ptr<btOverlapFilterCallback> m_pairFilter;
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
     std::vector<std::unique_ptr<PhysicsEntry>> m_entries;

@@ -1,0 +1,73 @@
+#include "engine/physics/ContactFreeSolve.h"
+
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
+namespace Baizora {
+
+namespace {
+
+constexpr int kGyroscopic = BT_ENABLE_GYROSCOPIC_FORCE_EXPLICIT | BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_WORLD |
+                            BT_ENABLE_GYROSCOPIC_FORCE_IMPLICIT_BODY;
+
+// The solver's sums for a body with nothing to solve: its solved change of velocity (none) added,
+// then its forces over the step; its place handed back as it was.
+void applyForces(btRigidBody& rb, const btContactSolverInfo& info) {
+    const btVector3 none(0.0f, 0.0f, 0.0f);
+    const btVector3 forceImpulse = rb.getTotalForce() * rb.getInvMass() * info.m_timeStep;
+    const btVector3 torqueImpulse = rb.getTotalTorque() * rb.getInvInertiaTensorWorld() * info.m_timeStep;
+    btVector3 v = rb.getLinearVelocity(), w = rb.getAngularVelocity();
+    v += none;
+    w += none;
+    rb.setLinearVelocity(v + forceImpulse);
+    rb.setAngularVelocity(w + torqueImpulse);
+    if (info.m_splitImpulse) rb.setWorldTransform(btTransform(rb.getWorldTransform()));
+    rb.setCompanionId(-1);
+}
+
+bool moving(const btCollisionObject* o) {
+    return !o->isStaticOrKinematicObject() && o->isActive();
+}
+
+}  // namespace
+
+bool nothingToSolve(btDiscreteDynamicsWorld& world) {
+    if (world.getNumConstraints() > 0) return false;
+    btDispatcher& dispatcher = *world.getDispatcher();
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (m->getNumContacts() > 0 && dispatcher.needsResponse(m->getBody0(), m->getBody1())) return false;
+    }
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (const btRigidBody* rb = btRigidBody::upcast(objects[i]); rb && (rb->getFlags() & kGyroscopic))
+            return false;
+    return true;
+}
+
+// Bullet's solver takes, island by island, the bodies of every island with a body awake (which the
+// island pass has woken whole), and through their manifolds the kinematic bodies they touch.
+void solveContactFree(btDiscreteDynamicsWorld& world, const btContactSolverInfo& info) {
+    btDispatcher& dispatcher = *world.getDispatcher();
+    world.getSimulationIslandManager()->buildIslands(&dispatcher, &world);
+    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i)
+        if (btRigidBody* rb = btRigidBody::upcast(objects[i]); rb && moving(rb) && rb->getInvMass() != 0.0f)
+            applyForces(*rb, info);
+    // Each kinematic body once, as the solver's batch holds it once.
+    btAlignedObjectArray<btRigidBody*> kinematic;
+    for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
+        btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        if (!dispatcher.needsResponse(m->getBody0(), m->getBody1())) continue;
+        const btCollisionObject* pair[2] = {m->getBody0(), m->getBody1()};
+        for (int side = 0; side < 2; ++side) {
+            btRigidBody* rb = btRigidBody::upcast(const_cast<btCollisionObject*>(pair[side]));
+            if (!rb || !rb->isKinematicObject() || !moving(pair[1 - side]) ||
+                kinematic.findLinearSearch(rb) != kinematic.size())
+                continue;
+            kinematic.push_back(rb);
+            applyForces(*rb, info);
+        }
+    }
+}
+
+}  // namespace Baizora
