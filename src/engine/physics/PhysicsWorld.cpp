@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <iterator>
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
@@ -12,8 +11,8 @@
 #include "engine/core/TransformAccess.h"
 #include "engine/physics/BulletConvert.h"
 #include "engine/physics/ColliderAccess.h"
-#include "engine/physics/ContactFreeSolve.h"
 #include "engine/physics/RigidBodyAccess.h"
+#include "engine/physics/ShapingWorld.h"
 #include "engine/physics/UnmovedBounds.h"
 #include "engine/pool/BallContact.h"
 #include "engine/pool/CushionContact.h"
@@ -42,44 +41,6 @@ struct MovingPairsOnly final : btOverlapFilterCallback {
 
 // A teleport shorter than this (squared, in units) is a rotation or a rewrite of the same place.
 constexpr float kMovedSq = 1e-8f;
-
-// Bullet's world with a hook between its collision detection and its solver, where the contacts
-// found can still be changed.
-class ShapingWorld final : public btDiscreteDynamicsWorld {
-public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
-    // Shapes the contacts and answers how many solver iterations they need.
-    std::function<int()> beforeSolve;
-    // Sub-steps with nothing to solve take the short way (see ContactFreeSolve.h) unless this is
-    // switched off, to compare the two.
-    bool shortensContactFree = true;
-
-protected:
-    void solveConstraints(btContactSolverInfo& info) override {
-        info.m_numIterations = beforeSolve();
-        if (shortensContactFree && nothingToSolve(*this))
-            solveContactFree(*this, info);
-        else
-            btDiscreteDynamicsWorld::solveConstraints(info);
-    }
-    // No body uses Bullet's continuous collision detection (sub-steps do that work, see
-    // PhysicsSettings), so the per-body pass that prepares it is skipped.
-    void createPredictiveContacts(btScalar) override {}
-    // A body asleep keeps its place and has no velocity: its predicted place is never read until it
-    // wakes, and a body woken within a step is placed anew by that step's integration.
-    void predictUnconstraintMotion(btScalar timeStep) override {
-        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-            btRigidBody* body = m_nonStaticRigidBodies[i];
-            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
-            body->applyDamping(timeStep);
-            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
-        }
-    }
-    // Bullet reads a body's motion state only while it is kinematic, and we read its world transform:
-    // a body's motion state is brought up to date when it turns kinematic (see applyBodyState), not
-    // after every step.
-    void synchronizeMotionStates() override {}
-};
 
 float sphereRadius(const PhysicsEntry& e) {
     return e.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE
@@ -136,6 +97,7 @@ PhysicsWorld::PhysicsWorld(PhysicsSettings settings) : m_settings(settings), m_c
     auto world = std::make_unique<ShapingWorld>(m_dispatcher.get(), m_broadphase.get(), m_solver.get(),
                                                 m_config.get());
     world->beforeSolve = [this] { return shapeContacts(); };
+    m_shapingWorld = world.get();
     m_world = std::move(world);
     // Static objects keep their bounds until something moves them (syncIn updates those).
     m_world->setForceUpdateAllAabbs(false);
@@ -340,7 +302,7 @@ const std::vector<PhysicsEntry*>& PhysicsWorld::bodies() {
 }
 
 void PhysicsWorld::setShortensContactFreeSolves(bool shortens) {
-    static_cast<ShapingWorld&>(*m_world).shortensContactFree = shortens;
+    m_shapingWorld->shortensContactFree = shortens;
 }
 
 void PhysicsWorld::wake(PhysicsEntry& e) {

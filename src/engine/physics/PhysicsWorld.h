@@ -25,6 +25,8 @@
 
 namespace Baizora {
 
+class ShapingWorld;
+
 // The Bullet side of one collider.
 class PhysicsEntry {
 public:
@@ -147,6 +149,7 @@ private:
     std::unique_ptr<btSequentialImpulseConstraintSolver> m_solver;
     std::unique_ptr<btOverlapFilterCallback> m_pairFilter;
     std::unique_ptr<btDiscreteDynamicsWorld> m_world;
+    ShapingWorld* m_shapingWorld = nullptr;  // m_world
     std::vector<std::unique_ptr<PhysicsEntry>> m_entries;
     PocketOpenings m_openings;
     // Pairs of entry ids touching after the last sub-step (sorted), and the list being built.

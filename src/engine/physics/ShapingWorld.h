@@ -1,0 +1,49 @@
+#pragma once
+// Bullet's world as the table needs it: a hook between its collision detection and its solver, where
+// the contacts found can still be changed, and the passes of a step whose results nobody reads left
+// out.
+#include <functional>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/physics/ContactFreeSolve.h"
+
+namespace Baizora {
+
+class ShapingWorld final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    // Shapes the contacts and answers how many solver iterations they need.
+    std::function<int()> beforeSolve;
+    // Sub-steps with nothing to solve take the short way (see ContactFreeSolve.h) unless this is
+    // switched off, to compare the two.
+    bool shortensContactFree = true;
+
+protected:
+    void solveConstraints(btContactSolverInfo& info) override {
+        info.m_numIterations = beforeSolve();
+        if (shortensContactFree && nothingToSolve(*this))
+            solveContactFree(*this, info);
+        else
+            btDiscreteDynamicsWorld::solveConstraints(info);
+    }
+    // No body uses Bullet's continuous collision detection (sub-steps do that work, see
+    // PhysicsSettings), so the per-body pass that prepares it is skipped.
+    void createPredictiveContacts(btScalar) override {}
+    // A body asleep keeps its place and has no velocity: its predicted place is never read until it
+    // wakes, and a body woken within a step is placed anew by that step's integration.
+    void predictUnconstraintMotion(btScalar timeStep) override {
+        for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+            btRigidBody* body = m_nonStaticRigidBodies[i];
+            if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
+            body->applyDamping(timeStep);
+            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+        }
+    }
+    // Bullet reads a body's motion state only while it is kinematic, and we read its world transform:
+    // a body's motion state is brought up to date when it turns kinematic (see
+    // PhysicsWorld::applyBodyState), not after every step.
+    void synchronizeMotionStates() override {}
+};
+
+}  // namespace Baizora
