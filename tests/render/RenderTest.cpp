@@ -1,4 +1,6 @@
 // Frames drawn offscreen by real Mesa and read back.
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -29,6 +31,15 @@ int differingPixels(const Image& a, const Image& b) {
     return n;
 }
 
+// The largest difference of one colour channel between two pictures of one size.
+int largestChannelStep(const Image& a, const Image& b) {
+    if (a.rgba.size() != b.rgba.size()) return 256;
+    int largest = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i)
+        largest = std::max(largest, std::abs(a.rgba[i] - b.rgba[i]));
+    return largest;
+}
+
 class RenderTest : public ::testing::Test {
 protected:
     RenderRig rig;
@@ -41,9 +52,8 @@ protected:
         std::unique_ptr<render::TableStage> stage;
         std::string error;
     };
-    Reference reference() const {
+    Reference reference(render::RendererOptions options = {}) const {
         Reference out;
-        render::RendererOptions options;
         options.textureDir = rig.dir().path();
         out.renderer = render::GlRenderer::create(options, out.error);
         if (!out.renderer) return out;
@@ -355,6 +365,30 @@ TEST_F(RenderTest, TheMultisampledStillLayerIsMadeAgainEachTimeItIsDrawnSharp) {
     EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
     EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
     EXPECT_EQ(differingPixels(rested, first), 0);
+}
+
+TEST_F(RenderTest, TheMultisampledStillLayerDrawnInBandsIsTheWholeDrawnAtOnce) {
+    // Bands of 37 rows: the last one shorter, and the table's edges, shadows and the vignette
+    // running across band borders.
+    render::RendererOptions banded;
+    banded.stillBandPixels = 640 * 37;
+    render::RendererOptions whole;
+    whole.stillBandPixels = 640 * 360;
+    const Reference inBands = reference(banded);
+    const Reference atOnce = reference(whole);
+    ASSERT_TRUE(inBands.renderer && atOnce.renderer) << inBands.error << atOnce.error;
+    RenderScene scene = rig.tableScene();
+    scene.settings = render::RenderSettings::forQuality(2);
+    scene.camera.view = glm::rotate(scene.camera.view, 0.2f, glm::vec3(0.0f, 1.0f, 0.0f));
+    inBands.renderer->draw(scene);
+    ASSERT_GT(inBands.renderer->lastFrame().samples, 1);
+    const Image bands = inBands.renderer->readFrame();
+    atOnce.renderer->draw(scene);
+    // A band's pixels lie elsewhere in its own target, and the driver's interpolation rounds a
+    // few of them a step differently; a band out of place or shaded for another place is far off.
+    const Image one = atOnce.renderer->readFrame();
+    EXPECT_LE(largestChannelStep(bands, one), 1);
+    EXPECT_LT(differingPixels(bands, one), 640 * 360 / 1000);
 }
 
 TEST_F(RenderTest, AnIncompleteTargetIsReportedOnceAndTheNextGoodFrameDrawsAsBefore) {

@@ -116,10 +116,11 @@ public:
     std::unique_ptr<GlBloom> bloom;
     std::vector<std::unique_ptr<GlMesh>> meshes;
     std::vector<Material> materials;
-    // `cache` holds the still layer, `stillSamples` draws it with MSAA before it is resolved into
-    // the cache (and is freed then), `work` is the cache plus what moves, copied to the window each
-    // frame.
-    GlTarget cache, stillSamples, work;
+    // `cache` holds the still layer, `work` is the cache plus what moves, copied to the window each
+    // frame. With MSAA the still layer is drawn in bands across the picture, each into
+    // `stillSamples`, resolved into `stillBand` and copied into its place in the cache; both are
+    // freed once the cache is whole.
+    GlTarget cache, stillSamples, stillBand, work;
     GlTarget coarse;  // the still layer, smaller, while the camera moves
     std::vector<float> cachedSignature, shownSignature;
     ScreenRegion shownRegion;  // where the moving things of the picture in `work` are
@@ -133,6 +134,7 @@ public:
     GlBuffer quadVbo, lineVbo;
     int maxSamples = 0;
     glm::ivec2 lastSize{0};
+    glm::vec2 fragOrigin{0.0f};  // where the target drawn into lies in the picture of `lastSize`
     glm::mat4 viewProjection{1.0f};
     std::vector<LineVertex> lineVertices;
     FrameInfo info;
@@ -171,6 +173,7 @@ public:
         p.set("uFogColour", s.settings.fogColour);
         p.set("uFogDensity", s.settings.fogDensity);
         p.set("uViewport", glm::vec2(lastSize));
+        p.set("uFragOrigin", fragOrigin);
         p.set("uMap", 0);
     }
 
@@ -370,30 +373,42 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    void drawStill(const RenderScene& s, glm::ivec2 size, int samples) {
-        const glm::ivec4 all(0, 0, size);
-        // Without its samples the still layer is drawn straight into the cache, single-sampled.
-        if (samples > 1) {
-            stillSamples.ensure(size, samples, true);
-            if (!usable(stillSamples)) {
-                stillSamples.release();
-                samples = 0;
-                info.samples = 0;
-            }
-        }
-        if (samples > 1) {
-            stillSamples.bind();
-        } else {
-            cache.bind();
-        }
+    // A band of rows of the still layer with MSAA: the viewport lies the whole picture over the
+    // band's target, so that the band's pixels come out as the whole picture's.
+    void drawStillBand(const RenderScene& s, glm::ivec2 size, int firstRow, int rows) {
+        stillSamples.bind();
+        glViewport(0, -firstRow, size.x, size.y);
+        fragOrigin = glm::vec2(0.0f, static_cast<float>(firstRow));
         beginPass(s);
         drawMeshes(s, true);
+        fragOrigin = glm::vec2(0.0f);
+        const glm::ivec4 band(0, 0, size.x, rows);
+        stillSamples.copyTo(stillBand, band, true);
+        stillBand.copyTo(cache, band, true, glm::ivec2(0, firstRow));
+    }
+
+    void drawStill(const RenderScene& s, glm::ivec2 size, int samples) {
         if (samples > 1) {
-            stillSamples.copyTo(cache, all, true);
-            // Four samples a pixel of colour and depth outweigh every other target together, and
-            // are needed only until the next time the still layer is drawn sharp.
+            // Four samples a pixel of colour and depth outweigh every other target together, so
+            // they are held for a band of the picture at a time, and only while it is drawn.
+            const int rows = std::clamp(options.stillBandPixels / size.x, 1, size.y);
+            stillSamples.ensure(glm::ivec2(size.x, rows), samples, true);
+            stillBand.ensure(glm::ivec2(size.x, rows), 0, true);
+            if (usable(stillSamples) && usable(stillBand)) {
+                for (int row = 0; row < size.y; row += rows)
+                    drawStillBand(s, size, row, std::min(rows, size.y - row));
+                stillSamples.release();
+                stillBand.release();
+                return;
+            }
+            // Without its samples the still layer is drawn straight into the cache, single-sampled.
             stillSamples.release();
+            stillBand.release();
+            info.samples = 0;
         }
+        cache.bind();
+        beginPass(s);
+        drawMeshes(s, true);
     }
 
     // The still layer of a moving camera: smaller each way, single-sampled, then its colour

@@ -28,6 +28,9 @@ struct RendererOptions {
     std::filesystem::path fontFile = kScreenFontFile;
     // Receives each content problem once (a missing texture, an unreadable font).
     std::function<void(const std::string&)> report;
+    // The still layer is drawn with MSAA in bands of at most this many pixels, which bounds the
+    // memory its samples take: 6 MB with four samples a pixel.
+    int stillBandPixels = 1 << 18;
 };
 
 // What the last draw did, for tests and frame statistics.

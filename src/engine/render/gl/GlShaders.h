@@ -47,6 +47,7 @@ uniform int uFog;
 uniform vec3 uFogColour;
 uniform float uFogDensity;
 uniform vec2 uViewport;
+uniform vec2 uFragOrigin;  // where the target drawn into lies in the whole picture
 vec3 shade(vec3 base, vec3 world, vec3 n) {
     vec3 v = normalize(uEye - world);
     vec3 l = normalize(uKeyPosition - world);
@@ -75,7 +76,7 @@ vec3 shade(vec3 base, vec3 world, vec3 n) {
         colour = mix(uFogColour, colour, exp(-d * d));
     }
     // A soft vignette keeps the eye on the table: the room darkens towards the frame's edges.
-    vec2 q = (gl_FragCoord.xy / uViewport - 0.5) * vec2(1.0, 0.75);
+    vec2 q = ((gl_FragCoord.xy + uFragOrigin) / uViewport - 0.5) * vec2(1.0, 0.75);
     colour *= 1.0 - 0.55 * smoothstep(0.25, 0.62, length(q));
     // A soft shoulder above 0.6 keeps white paint under the lamp from flattening into one white.
     vec3 over = max(colour - 0.6, 0.0);
