@@ -128,6 +128,15 @@ TEST_F(RenderTest, BloomBrightensAroundBrightThingsOnly) {
     EXPECT_GT(sumDiff(plain, bloomed, ball, 10), 0);
     const glm::ivec2 cloth = RenderRig::project(scene, {4.0f, 0.0f, -8.0f});
     EXPECT_LT(sumDiff(plain, bloomed, cloth, 2), 25 * 8);
+
+    // The screen's pictures lie over the glow and do not glow themselves: a white square on the
+    // open cloth leaves the cloth just beside it as it was.
+    const glm::vec2 corner = glm::vec2(cloth) - 20.0f;
+    scene.quads = {{"", glm::vec4(0.5f), {corner.x, corner.y, 40.0f, 40.0f}}};
+    const Image covered = rig.draw(scene);
+    EXPECT_GT(brightness(covered.pixel(cloth.x, cloth.y)), 240);
+    for (const glm::ivec2 beside : {cloth + glm::ivec2(28, 0), cloth - glm::ivec2(0, 28)})
+        EXPECT_LT(sumDiff(bloomed, covered, beside, 2), 25 * 2) << beside.x << ", " << beside.y;
 }
 
 TEST_F(RenderTest, FogChangesDistantThingsMoreThanNearOnes) {
@@ -295,7 +304,7 @@ TEST_F(RenderTest, TheScreenLayerAfterAPanelChangesEqualsAFullRedraw) {
          false},
     };
     const long long whole = 640LL * 360;
-    // Quality 2 blooms, and then the layer is laid over the window instead of into the picture.
+    // Quality 2 blooms: the glow is made from the picture without the layer, and added under it.
     for (int quality : {1, 2}) {
         SCOPED_TRACE(quality);
         RenderScene scene = rig.tableScene();

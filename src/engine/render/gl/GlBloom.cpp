@@ -37,7 +37,7 @@ GlBloom::GlBloom(std::string& error) {
     glBindVertexArray(0);
 }
 
-void GlBloom::update(GLuint sceneTexture, glm::ivec2 size) {
+void GlBloom::update(GLuint sceneTexture, GLuint coverTexture, glm::ivec2 size) {
     // Each pass is a wait for the rasteriser threads, which costs more than its pixels on a busy
     // machine: one pass to pick out and shrink the bright parts, one to blur them.
     const glm::ivec2 small = glm::max(size / kShrink, glm::ivec2(1));
@@ -50,8 +50,12 @@ void GlBloom::update(GLuint sceneTexture, glm::ivec2 size) {
     m_a.bind();
     m_bright->use();
     m_bright->set("uMap", 0);
+    m_bright->set("uCover", 1);
     m_bright->set("uTexel", glm::vec2(1.0f) / glm::vec2(size));
     m_bright->set("uThreshold", kThreshold);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, coverTexture);
+    glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, sceneTexture);
     glDrawArrays(GL_TRIANGLES, 0, 3);
 
@@ -100,13 +104,16 @@ void GlBloom::update(GLuint sceneTexture, glm::ivec2 size) {
     }
 }
 
-void GlBloom::addToWindow(glm::ivec2 size) {
+void GlBloom::addToWindow(glm::ivec2 size, GLuint coverTexture) {
     if (m_tiles.empty()) return;
     applyPassState(kAddGlow);
     m_add->use();
     m_add->set("uScreen", glm::vec2(size));
     m_add->set("uMap", 0);
+    m_add->set("uCover", 1);
     m_add->set("uStrength", kStrength);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, coverTexture);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, m_b.colourTexture());
     glBindVertexArray(m_tileVao.id());

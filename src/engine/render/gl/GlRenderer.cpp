@@ -129,7 +129,6 @@ public:
     bool cacheCoarse = false;  // the cache holds a stretched smaller still layer
     bool workValid = false;
     bool bloomValid = false;
-    bool screenWasInWork = true;  // `work` holds the screen's layer
     GlVertexArray quadVao, lineVao;
     GlBuffer quadVbo, lineVbo;
     int maxSamples = 0;
@@ -484,18 +483,14 @@ public:
 
         buildLines(s);
         reportMissingFont(s);
-        // The screen's layer is blended into `work` itself, only where either was drawn anew, but
-        // bloom reads `work` and is added over it: with bloom the layer goes over the window.
-        const bool screenInWork = !(s.settings.bloom && bloom);
-        if (screenInWork != screenWasInWork) workValid = false;
-        screenWasInWork = screenInWork;
+        // The screen's layer is blended into `work` itself, only where either was drawn anew; the
+        // bloom takes it out of what glows and is added under it.
         ScreenRegion screenChanged = screen->update(s.quads, s.texts, size, !cacheEnabled);
         for (const glm::ivec4& r : screenChanged.rects())
             info.screenPixelsRedrawn += static_cast<long long>(r.z) * r.w;
         mark("screen layer");
         std::vector<float> moving = movingSignature(s);
-        if (stillChanged || !workValid || moving != shownSignature ||
-            (screenInWork && !screenChanged.empty())) {
+        if (stillChanged || !workValid || moving != shownSignature || !screenChanged.empty()) {
             ScreenRegion region = movingRegion(s, size);
             // Back to the still layer where moving things were and are, then draw them anew.
             // A coarse still layer is in `work` already.
@@ -505,8 +500,7 @@ public:
             } else if (!cacheCoarse) {
                 restore.add(region);
                 restore.add(shownRegion);
-                if (screenInWork)
-                    for (const glm::ivec4& r : screenChanged.rects()) restore.add(turnedOver(r, size));
+                for (const glm::ivec4& r : screenChanged.rects()) restore.add(turnedOver(r, size));
             }
             for (const glm::ivec4& r : restore.rects()) {
                 cache.copyTo(work, r, true);
@@ -522,17 +516,15 @@ public:
             mark("moving meshes");
             drawLines();
             mark("lines");
-            if (screenInWork) {
-                std::vector<glm::ivec4> where;
-                if (cacheCoarse) {
-                    where.emplace_back(0, 0, size);
-                } else {
-                    for (const glm::ivec4& r : restore.rects()) where.push_back(turnedOver(r, size));
-                }
-                work.bind();
-                screen->blend(where, size, true);
-                mark("screen");
+            std::vector<glm::ivec4> where;
+            if (cacheCoarse) {
+                where.emplace_back(0, 0, size);
+            } else {
+                for (const glm::ivec4& r : restore.rects()) where.push_back(turnedOver(r, size));
             }
+            work.bind();
+            screen->blend(where, size);
+            mark("screen");
             shownRegion = std::move(region);
             shownSignature = std::move(moving);
             workValid = true;
@@ -540,20 +532,15 @@ public:
             info.sceneRedrawn = true;
         }
         if (s.settings.bloom && bloom && !bloomValid) {
-            bloom->update(work.colourTexture(), size);
+            bloom->update(work.colourTexture(), screen->texture(), size);
             bloomValid = true;
             mark("bloom");
         }
         work.presentToWindow(size);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
-        if (s.settings.bloom && bloom) bloom->addToWindow(size);
+        if (s.settings.bloom && bloom) bloom->addToWindow(size, screen->texture());
         mark("to window");
-        if (!screenInWork) {
-            const glm::ivec4 all(0, 0, size);
-            screen->blend(std::span(&all, 1), size, false);
-            mark("screen");
-        }
         applyPassState(kDefaultPassState);
         glBindVertexArray(0);
     }

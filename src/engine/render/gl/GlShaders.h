@@ -287,10 +287,13 @@ void main() {
 
 // Keeps what is brighter than the threshold, averaging a 4 x 4 block of the source per pixel
 // with 4 bilinear fetches; each fetch is thresholded first, so that a small bright highlight is
-// not averaged away by the dark cloth around it.
+// not averaged away by the dark cloth around it. The source holds the screen's layer blended in
+// (premultiplied, the right way up in uCover): taking it out leaves what shows of the scene, so
+// pictures and texts do not glow.
 inline constexpr const char* kBrightFragment = R"(
 in vec2 vUv;
 uniform sampler2D uMap;
+uniform sampler2D uCover;
 uniform vec2 uTexel;
 uniform float uThreshold;
 out vec4 fragColour;
@@ -298,7 +301,8 @@ void main() {
     vec3 c = vec3(0.0);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) {
-            vec3 t = texture(uMap, vUv + uTexel * vec2(float(x) * 2.0 - 1.0, float(y) * 2.0 - 1.0)).rgb;
+            vec2 uv = vUv + uTexel * vec2(float(x) * 2.0 - 1.0, float(y) * 2.0 - 1.0);
+            vec3 t = max(texture(uMap, uv).rgb - texture(uCover, vec2(uv.x, 1.0 - uv.y)).rgb, 0.0);
             c += t * smoothstep(uThreshold, 1.0, dot(t, vec3(0.2126, 0.7152, 0.0722)));
         }
     fragColour = vec4(c * 0.25, 1.0);
@@ -323,8 +327,9 @@ void main() {
 }
 )";
 
-// Quads in window pixels over the tiles the glow reaches, added onto the frame. The glow image
-// is upside down, as every offscreen target is.
+// Quads in window pixels over the tiles the glow reaches, added onto the frame under the screen's
+// layer (uCover, the right way up), which the frame already holds. The glow image is upside down,
+// as every offscreen target is.
 inline constexpr const char* kBloomTileVertex = R"(
 layout(location = 0) in vec2 aPosition;
 uniform vec2 uScreen;
@@ -339,9 +344,14 @@ void main() {
 inline constexpr const char* kBloomTileFragment = R"(
 in vec2 vUv;
 uniform sampler2D uMap;
+uniform sampler2D uCover;
+uniform vec2 uScreen;
 uniform float uStrength;
 out vec4 fragColour;
-void main() { fragColour = vec4(texture(uMap, vUv).rgb * uStrength, 1.0); }
+void main() {
+    float covered = texture(uCover, gl_FragCoord.xy / uScreen).a;
+    fragColour = vec4(texture(uMap, vUv).rgb * (uStrength * (1.0 - covered)), 1.0);
+}
 )";
 
 }  // namespace Baizora::render::shaders
