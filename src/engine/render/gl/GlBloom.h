@@ -25,11 +25,14 @@ public:
     long long coveredPixels() const { return m_covered; }
 
 private:
+    void drawTiles(const std::vector<glm::vec2>& corners);
+
     std::unique_ptr<GlProgram> m_bright, m_blur, m_add;
     GlTarget m_a, m_b;
     GlVertexArray m_emptyVao, m_tileVao;
     GlBuffer m_tileVbo;
-    std::vector<glm::vec2> m_tiles;  // triangles in window pixels
+    std::vector<glm::vec2> m_tiles;      // triangles in window pixels
+    std::vector<glm::vec2> m_glowTiles;  // the same in pixels of the glow
     std::vector<unsigned char> m_readBack;
     long long m_covered = 0;
 };

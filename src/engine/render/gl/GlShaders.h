@@ -309,6 +309,17 @@ void main() {
 }
 )";
 
+// Quads in pixels of the glow image, which is both read and drawn.
+inline constexpr const char* kGlowTileVertex = R"(
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uSize;
+out vec2 vUv;
+void main() {
+    vUv = aPosition / uSize;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
 // A 9 x 9 Gaussian in one pass: 5 x 5 bilinear fetches whose weights are the products of the
 // separable kernel's, which bilinear filtering keeps exact.
 inline constexpr const char* kBlurFragment = R"(
