@@ -113,7 +113,8 @@ public:
     std::unique_ptr<GlTextureStore> textures;
     std::unique_ptr<GlFontAtlas> font;
     std::unique_ptr<GlScreenLayer> screen;
-    std::unique_ptr<GlBloom> bloom;
+    std::unique_ptr<GlBloom> bloom;  // made when first asked for: its programs cost memory in the driver
+    bool bloomFailed = false;
     std::vector<std::unique_ptr<GlMesh>> meshes;
     std::vector<Material> materials;
     // `cache` holds the still layer, `work` is the cache plus what moves, copied to the window each
@@ -387,6 +388,8 @@ public:
     }
 
     void drawStill(const RenderScene& s, glm::ivec2 size, int samples) {
+        // The coarse layer is needed again only when the camera next moves.
+        coarse.release();
         if (samples > 1) {
             // Four samples a pixel of colour and depth outweigh every other target together, so
             // they are held for a band of the picture at a time, and only while it is drawn.
@@ -433,6 +436,17 @@ public:
         drawMeshes(s, true);
         lastSize = size;
         coarse.stretchColourTo(work);
+    }
+
+    void makeBloom() {
+        std::string error;
+        auto made = std::make_unique<GlBloom>(error);
+        if (error.empty()) {
+            bloom = std::move(made);
+            return;
+        }
+        bloomFailed = true;
+        if (options.report) options.report(error + "; drawn without bloom");
     }
 
     void draw(const RenderScene& s) {
@@ -531,6 +545,7 @@ public:
             bloomValid = false;
             info.sceneRedrawn = true;
         }
+        if (s.settings.bloom && !bloom && !bloomFailed) makeBloom();
         if (s.settings.bloom && bloom && !bloomValid) {
             bloom->update(work.colourTexture(), screen->texture(), size);
             bloomValid = true;
@@ -569,7 +584,6 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
     impl->shadowProgram = program("ball shadow", shaders::kShadowVertex, shaders::kShadowFragment);
     impl->lineProgram = program("line", shaders::kLineVertex, shaders::kLineFragment);
     impl->screenProgram = program("screen", shaders::kScreenVertex, shaders::kScreenFragment);
-    impl->bloom = std::make_unique<GlBloom>(error);
     if (!error.empty()) return nullptr;
 
     impl->textures = std::make_unique<GlTextureStore>(impl->options.textureDir, impl->options.report);
