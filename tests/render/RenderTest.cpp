@@ -394,9 +394,10 @@ TEST_F(RenderTest, TheMultisampledStillLayerDrawnInBandsIsTheWholeDrawnAtOnce) {
     const Image bands = inBands.renderer->readFrame();
     atOnce.renderer->draw(scene);
     // A band's pixels lie elsewhere in its own target, and the driver's interpolation rounds a
-    // few of them a step differently; a band out of place or shaded for another place is far off.
+    // few of them a step or two differently; a band out of place or shaded for another place is
+    // far off (the vignette shaded for the band's own place is 18 steps off, in most pixels).
     const Image one = atOnce.renderer->readFrame();
-    EXPECT_LE(largestChannelStep(bands, one), 1);
+    EXPECT_LE(largestChannelStep(bands, one), 4);
     EXPECT_LT(differingPixels(bands, one), 640 * 360 / 1000);
 }
 

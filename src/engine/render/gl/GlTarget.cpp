@@ -58,14 +58,14 @@ bool GlTarget::ensure(glm::ivec2 size, int samples, bool depth) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.id(), 0);
     }
     if (depth) {
-        // 16 bits resolve the table's depths (near plane 1, far 300: about 3 mm at 60 units away)
-        // at half the memory of 24, which is the process's own on a software rasteriser.
+        // 16 bits would take half the memory, but lose the rails' sights and fray the pockets'
+        // rims in the view from above.
         m_depthBuffer = GlRenderbuffer::make();
         glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer.id());
         if (samples > 1) {
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT16, size.x, size.y);
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
         } else {
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, size.x, size.y);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
         }
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer.id());
     }
