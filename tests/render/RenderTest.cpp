@@ -38,7 +38,8 @@ protected:
     // draws every frame from scratch, as the cached one's frames must look.
     struct Reference {
         std::unique_ptr<render::GlRenderer> renderer;
-        std::unique_ptr<render::TableStage> stage;
+        std::unique_ptr<pool::TableStage> stage;
+        std::unique_ptr<pool::RenderAssets> assets;
         std::string error;
     };
     Reference reference() const {
@@ -47,7 +48,8 @@ protected:
         options.textureDir = rig.dir().path();
         out.renderer = render::GlRenderer::create(options, out.error);
         if (!out.renderer) return out;
-        out.stage = std::make_unique<render::TableStage>(*out.renderer, rig.table);
+        out.stage = std::make_unique<pool::TableStage>(*out.renderer, rig.table);
+        out.assets = std::make_unique<pool::RenderAssets>(*out.renderer, rig.catalogue);
         out.renderer->setStaticCacheEnabled(false);
         return out;
     }
@@ -122,7 +124,7 @@ TEST_F(RenderTest, BloomBrightensAroundBrightThingsOnly) {
 
 TEST_F(RenderTest, FogChangesDistantThingsMoreThanNearOnes) {
     RenderScene scene = rig.tableScene();
-    scene.camera = render::TableStage::camera({-40.0f, 14.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 50.0f, {640, 360});
+    scene.camera = pool::TableStage::camera({-40.0f, 14.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 50.0f, {640, 360});
     scene.settings.fog = false;
     const Image clear = rig.draw(scene);
     scene.settings.fog = true;
@@ -156,7 +158,7 @@ TEST_F(RenderTest, CachedStillLayerGivesTheFullRedrawsImage) {
         RenderScene scene = rig.tableScene();
         scene.settings = render::RenderSettings::forQuality(quality);
         scene.meshes.push_back(
-            rig.stage->cue(rig.cueBall - glm::vec3(1.0f, -0.2f, 0.0f), {1.0f, -0.1f, 0.0f}));
+            rig.assets->cue(rig.cueBall - glm::vec3(1.0f, -0.2f, 0.0f), {1.0f, -0.1f, 0.0f}));
         std::swap(scene.meshes[scene.meshes.size() - 1], scene.meshes[scene.meshes.size() - 2]);
         render::LineStrip line;
         line.points = {rig.cueBall, rig.redBall};

@@ -42,7 +42,7 @@ struct MeshInstance {
     MeshId mesh;
     MaterialId material;
     glm::mat4 model{1.0f};
-    bool castsShadow = false;  // spheres only: the shadow is the analytic soft shadow of a ball
+    bool castsShadow = false;  // spheres only (ShadowLimits.h): the analytic soft shadow of a ball
     bool isStatic = false;     // drawn into the cached still layer; must not move between frames
 };
 

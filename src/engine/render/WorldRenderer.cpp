@@ -35,43 +35,40 @@ render::TextAlign alignOf(ScreenText::Alignment a) {
 
 }  // namespace
 
-std::unique_ptr<WorldRenderer> WorldRenderer::create(render::RendererOptions options, std::string& error) {
+std::unique_ptr<WorldRenderer> WorldRenderer::create(render::RendererOptions options,
+                                                     const pool::RenderCatalogue& catalogue,
+                                                     std::string& error) {
+    auto report = options.report;
     auto gl = render::GlRenderer::create(std::move(options), error);
     if (!gl) return nullptr;
-    return std::unique_ptr<WorldRenderer>(new WorldRenderer(std::move(gl)));
+    return std::unique_ptr<WorldRenderer>(new WorldRenderer(std::move(gl), catalogue, std::move(report)));
 }
 
-WorldRenderer::WorldRenderer(std::unique_ptr<render::GlRenderer> gl) : m_gl(std::move(gl)) {
+WorldRenderer::WorldRenderer(std::unique_ptr<render::GlRenderer> gl, const pool::RenderCatalogue& catalogue,
+                             std::function<void(const std::string&)> report)
+    : m_gl(std::move(gl)), m_report(std::move(report)), m_assets(*m_gl, catalogue) {
     const TableDimensions standard;
-    m_stages.emplace_back(standard, std::make_unique<render::TableStage>(*m_gl, standard));
-    const render::TableStage& stage = *m_stages.front().second;
-    const render::MeshInstance cue = stage.cue(glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
-    m_meshes["sphere"] = stage.ball(0, glm::vec3(0.0f), glm::quat(1, 0, 0, 0)).mesh;
-    m_meshes["cue"] = cue.mesh;
-    m_materials["cue"] = cue.material;
+    m_stages.emplace_back(standard, std::make_unique<pool::TableStage>(*m_gl, standard));
     m_defaultMaterial = m_gl->addMaterial(render::Material{});
-    for (int n = 0; n < 16; ++n)
-        m_materials["ball" + std::to_string(n)] =
-            stage.ball(n, glm::vec3(0.0f), glm::quat(1, 0, 0, 0)).material;
 }
 
 Renderer::NameSet WorldRenderer::meshNames() const {
     NameSet names;
-    for (const auto& [name, id] : m_meshes) names.insert(name);
+    for (const auto& [name, mesh] : m_assets.meshes()) names.insert(name);
     return names;
 }
 
 Renderer::NameSet WorldRenderer::materialNames() const {
     NameSet names;
-    for (const auto& [name, id] : m_materials) names.insert(name);
+    for (const auto& [name, id] : m_assets.materials()) names.insert(name);
     return names;
 }
 
-const render::TableStage& WorldRenderer::stageFor(const TableModel& model) {
+const pool::TableStage& WorldRenderer::stageFor(const TableModel& model) {
     const TableDimensions& wanted = model;
     for (const auto& [shape, stage] : m_stages)
         if (shape == wanted) return *stage;
-    m_stages.emplace_back(wanted, std::make_unique<render::TableStage>(*m_gl, wanted));
+    m_stages.emplace_back(wanted, std::make_unique<pool::TableStage>(*m_gl, wanted));
     return *m_stages.back().second;
 }
 
@@ -112,7 +109,7 @@ void WorldRenderer::gatherLights(World& world) {
             table = t.get();
             break;
         }
-    m_scene.lights = render::TableStage::lights(table ? *table : TableDimensions{});
+    m_scene.lights = pool::TableStage::lights(table ? *table : TableDimensions{});
     bool key = false, fill = false;
     for (const Ref<Light>& light : world.findAll<Light>()) {
         if (!light->enabled()) continue;
@@ -135,21 +132,27 @@ void WorldRenderer::gatherLights(World& world) {
 void WorldRenderer::gatherMeshes(World& world) {
     for (const Ref<TableModel>& table : world.findAll<TableModel>())
         if (table->enabled()) stageFor(*table).addTable(m_scene);
-    const render::MeshId sphere = m_meshes.at("sphere");
     for (const Ref<MeshRenderer>& renderer : world.findAll<MeshRenderer>()) {
         if (!renderer->enabled()) continue;
-        const auto mesh = m_meshes.find(renderer->mesh.name);
-        if (mesh == m_meshes.end()) continue;
-        const auto material = m_materials.find(renderer->material.name);
+        const pool::RenderAssets::Mesh* mesh = m_assets.mesh(renderer->mesh.name);
+        if (!mesh) continue;
         render::MeshInstance instance;
-        instance.mesh = mesh->second;
-        instance.material = material == m_materials.end() ? m_defaultMaterial : material->second;
+        instance.mesh = mesh->id;
+        instance.material = m_assets.material(renderer->material.name).value_or(m_defaultMaterial);
         instance.model = modelMatrix(renderer->transform());
-        // The renderer shades soft shadows of spheres only.
-        instance.castsShadow = renderer->castShadows && mesh->second == sphere;
+        instance.castsShadow = castsShadow(renderer->mesh.name, *mesh, renderer->castShadows);
         instance.isStatic = renderer->isStatic;
         m_scene.meshes.push_back(instance);
     }
+}
+
+bool WorldRenderer::castsShadow(const std::string& name, const pool::RenderAssets::Mesh& mesh, bool asked) {
+    if (!asked || mesh.castsShadow) return asked;
+    if (m_report && m_shadowsReported.insert(name).second)
+        m_report("mesh \"" + name +
+                 "\": casts no shadow (the render catalogue gives shadows to spheres only); set castShadows "
+                 "to false on its MeshRenderer");
+    return false;
 }
 
 void WorldRenderer::gatherOverlay(World& world) {

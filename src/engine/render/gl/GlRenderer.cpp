@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/render/ScreenRegion.h"
+#include "engine/render/ShadowLimits.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlBloom.h"
 #include "engine/render/gl/GlDriverLog.h"
@@ -246,13 +247,16 @@ public:
     }
 
     // The ball's shadow square on the bed, as the shadow vertex shader spans it; false when the
-    // ball is too far above or below the bed to shade it.
+    // mesh casts no shadow or the ball is too far above or below the bed to shade it (ShadowLimits.h).
     bool shadowSquare(const RenderScene& s, const MeshInstance& m, glm::vec4& ball, glm::vec2& lo,
                       glm::vec2& hi) const {
         if (!m.castsShadow || !validMesh(m)) return false;
+        const GlMesh& mesh = *meshes[m.mesh.value - 1];
+        if (mesh.sphereRadius() <= 0.0f) return false;
         const glm::vec3 c(m.model[3]);
-        const float r = meshes[m.mesh.value - 1]->boundingRadius() * glm::length(glm::vec3(m.model[0]));
-        if (c.y < 0.0f || c.y > 6.0f * r) return false;
+        const float r = mesh.boundingRadius() * glm::length(glm::vec3(m.model[0]));
+        const float height = c.y - kShadowPlaneY;
+        if (height < 0.0f || height > kShadowReachRadii * r) return false;
         ball = glm::vec4(c, r);
         const glm::vec2 foot(c.x, c.z);
         const glm::vec3 key = s.lights.keyPosition;
@@ -339,8 +343,9 @@ public:
             glm::vec4 ball;
             glm::vec2 lo, hi;
             if (!shadowSquare(s, m, ball, lo, hi)) continue;
-            const std::array<glm::vec3, 4> square{glm::vec3(lo.x, 0.0f, lo.y), glm::vec3(hi.x, 0.0f, lo.y),
-                                                  glm::vec3(lo.x, 0.0f, hi.y), glm::vec3(hi.x, 0.0f, hi.y)};
+            const std::array<glm::vec3, 4> square{
+                glm::vec3(lo.x, kShadowPlaneY, lo.y), glm::vec3(hi.x, kShadowPlaneY, lo.y),
+                glm::vec3(lo.x, kShadowPlaneY, hi.y), glm::vec3(hi.x, kShadowPlaneY, hi.y)};
             region.addConvex(viewProjection, square);
         }
         for (std::size_t i = 0; i + 6 <= lineVertices.size(); i += 6) {
