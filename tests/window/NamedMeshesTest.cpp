@@ -27,8 +27,8 @@ TEST(NamedMeshes, AShadowAskedOfTheCueIsReportedOnceByNameAndNotDrawn) {
     rig.frames(5);
     ASSERT_EQ(rig.problems.size(), 1u);
     EXPECT_EQ(rig.problems.front(),
-              "mesh \"cue\": casts no shadow (the render catalogue gives shadows to spheres only); set "
-              "castShadows to false on its MeshRenderer");
+              "mesh \"cue\": casts no shadow in the render catalogue (only spheres can); set castShadows to "
+              "false on its MeshRenderer");
     EXPECT_EQ(rig.renderer->lastFrame().shadowsDrawn, ballShadows);
 }
 

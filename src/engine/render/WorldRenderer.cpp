@@ -150,8 +150,8 @@ bool WorldRenderer::castsShadow(const std::string& name, const pool::RenderAsset
     if (!asked || mesh.castsShadow) return asked;
     if (m_report && m_shadowsReported.insert(name).second)
         m_report("mesh \"" + name +
-                 "\": casts no shadow (the render catalogue gives shadows to spheres only); set castShadows "
-                 "to false on its MeshRenderer");
+                 "\": casts no shadow in the render catalogue (only spheres can); set castShadows to false "
+                 "on its MeshRenderer");
     return false;
 }
 
