@@ -34,6 +34,9 @@ TEST(RenderCatalogue, EachBrokenFileOrEntryNamesFileEntryFieldAndProblem) {
          "render/assets.json: -: lights: no such part of the render catalogue (meshes, materials)"},
         {R"({"meshes": {}, "materials": []})",
          "render/assets.json: -: materials: expected an object of entries by name, found an array"},
+        {catalogue(R"("": {"shape": "sphere"})", ""),
+         "render/assets.json: meshes: -: an entry with an empty name: an empty name means no mesh or "
+         "material"},
         {catalogue(R"("ball": {"radius": 0.5})", ""),
          "render/assets.json: meshes/ball: shape: every mesh needs a shape: sphere or cue"},
         {catalogue(R"("ball": {"shape": "cube"})", ""),

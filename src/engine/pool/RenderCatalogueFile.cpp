@@ -198,6 +198,10 @@ std::variant<RenderCatalogue, ContentError> readRenderCatalogue(const std::files
             return ContentError{file, "-", part,
                                 "expected an object of entries by name, found " + describe(*it)};
     }
+    for (const char* part : {"meshes", "materials"})
+        if (doc[part].contains(""))
+            return ContentError{file, part, "-",
+                                "an entry with an empty name: an empty name means no mesh or material"};
     for (const auto& [name, entry] : doc["meshes"].items()) {
         NamedMesh mesh;
         if (auto error = readMesh(name, entry, file, mesh)) return *error;
