@@ -50,7 +50,9 @@ TEST(NamedMeshes, ABrokenOrMissingCatalogueStopsTheGameWithItsMessage) {
             dir.write("content/render/assets.json", c.catalogue);
         else
             message += (dir / "content").string() + ")";
-        const std::string cmd = "BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() +
+        // Under the sanitizers, Mesa's driver state is reported as leaked from JIT code no suppression
+        // can name (as for the render tests); leak checks are off for this run only.
+        const std::string cmd = "ASAN_OPTIONS=detect_leaks=0 BAIZORA_CONFIG_DIR=" + (dir / "cfg").string() +
                                 " BAIZORA_CONTENT_DIR=" + (dir / "content").string() + " " +
                                 BAIZORA_GAME_BINARY + " --seconds 1 >/dev/null 2>" +
                                 (dir / "err.txt").string();
