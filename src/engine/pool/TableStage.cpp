@@ -1,5 +1,7 @@
 #include "engine/pool/TableStage.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/pool/mesh/TableBuilder.h"
