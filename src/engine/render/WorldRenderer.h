@@ -18,6 +18,7 @@
 
 namespace Baizora {
 
+class RenderLists;
 class TableModel;
 
 class WorldRenderer final : public Renderer {
@@ -38,10 +39,10 @@ public:
 private:
     explicit WorldRenderer(std::unique_ptr<render::GlRenderer> gl);
     const render::TableStage& stageFor(const TableModel& model);
-    void gatherCamera(World& world);
-    void gatherLights(World& world);
-    void gatherMeshes(World& world);
-    void gatherOverlay(World& world);
+    void gatherCamera(World& world, const RenderLists& lists);
+    void gatherLights(const RenderLists& lists);
+    void gatherMeshes(const RenderLists& lists);
+    void gatherOverlay(const RenderLists& lists);
 
     std::unique_ptr<render::GlRenderer> m_gl;
     // One stage per table shape met; the first, of the default shape, also gives balls and cue.
