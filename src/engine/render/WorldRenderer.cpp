@@ -107,23 +107,27 @@ void WorldRenderer::gatherCamera(World& world, const RenderLists& lists) {
 }
 
 void WorldRenderer::gatherLights(const RenderLists& lists) {
-    // The first point or spot light is the lamp over the table, the first directional one the fill.
     const TableDimensions* table = lists.all<TableModel>().front();
     m_scene.lights = render::TableStage::lights(table ? *table : TableDimensions{});
-    bool key = false, fill = false;
+    m_scene.lights.lamps.clear();
+    m_scene.lights.fills.clear();
+    // The content loader refuses lights beyond what is drawn; those of an object on its way out
+    // no longer count, and make room for the ones that replace them.
     for (const Light* light : lists.all<Light>()) {
+        if (light->gameObject().destroyRequested()) continue;
         const glm::vec3 colour = glm::vec3(light->color) * light->intensity;
         if (light->type == Light::Type::DIRECTIONAL) {
-            if (fill) continue;
-            fill = true;
-            m_scene.lights.fillDirection = light->transform().forward();
-            m_scene.lights.fillColour = colour;
+            m_scene.lights.fills.push_back({light->transform().forward(), colour});
         } else {
-            if (key) continue;
-            key = true;
-            m_scene.lights.keyPosition = light->transform().position();
-            m_scene.lights.keyColour = colour;
-            m_scene.lights.keyPoolRadius = light->range;
+            render::Lamp lamp;
+            lamp.position = light->transform().position();
+            lamp.colour = colour;
+            lamp.poolRadius = light->range;
+            if (light->type == Light::Type::SPOT) {
+                lamp.coneDeg = light->spotAngle;
+                lamp.direction = light->transform().forward();
+            }
+            m_scene.lights.lamps.push_back(lamp);
         }
     }
 }

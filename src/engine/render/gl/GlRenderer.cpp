@@ -12,6 +12,7 @@
 #include "engine/render/gl/GlDriverLog.h"
 #include "engine/render/gl/GlFontAtlas.h"
 #include "engine/render/gl/GlHandle.h"
+#include "engine/render/gl/GlLights.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlPassState.h"
 #include "engine/render/gl/GlProgram.h"
@@ -39,10 +40,7 @@ std::vector<float> staticSignature(const RenderScene& scene) {
     put(&scene.camera.position[0], 3);
     s.push_back(static_cast<float>(scene.camera.viewportSize.x));
     s.push_back(static_cast<float>(scene.camera.viewportSize.y));
-    const LightSetup& l = scene.lights;
-    for (const glm::vec3* v : {&l.keyPosition, &l.keyColour, &l.fillDirection, &l.fillColour, &l.ambient})
-        put(&(*v)[0], 3);
-    s.push_back(l.keyPoolRadius);
+    appendLightSignature(s, scene.lights);
     const RenderSettings& r = scene.settings;
     s.push_back(r.fog ? 1.0f : 0.0f);
     put(&r.fogColour[0], 3);
@@ -161,12 +159,7 @@ public:
     void setLighting(GlProgram& p, const RenderScene& s) {
         p.set("uViewProjection", viewProjection);
         p.set("uEye", s.camera.position);
-        p.set("uKeyPosition", s.lights.keyPosition);
-        p.set("uKeyColour", s.lights.keyColour);
-        p.set("uKeyPool", s.lights.keyPoolRadius);
-        p.set("uFillDirection", glm::normalize(s.lights.fillDirection));
-        p.set("uFillColour", s.lights.fillColour);
-        p.set("uAmbient", s.lights.ambient);
+        setLightUniforms(p, s.lights);
         p.set("uFog", s.settings.fog ? 1 : 0);
         p.set("uFogColour", s.settings.fogColour);
         p.set("uFogDensity", s.settings.fogDensity);
@@ -255,10 +248,10 @@ public:
         if (c.y < 0.0f || c.y > 6.0f * r) return false;
         ball = glm::vec4(c, r);
         const glm::vec2 foot(c.x, c.z);
-        const glm::vec3 key = s.lights.keyPosition;
+        const glm::vec3 key = shadowLamp(s.lights);
         const glm::vec2 fromKey =
             foot + (foot - glm::vec2(key.x, key.z)) * (c.y / std::max(key.y - c.y, 0.1f));
-        const glm::vec3 fd = glm::normalize(s.lights.fillDirection);
+        const glm::vec3 fd = shadowFill(s.lights);
         const glm::vec2 fromFill = foot + glm::vec2(fd.x, fd.z) * (c.y / std::max(-fd.y, 0.1f));
         lo = glm::min(glm::min(foot, fromKey), fromFill) - glm::vec2(r * 2.2f);
         hi = glm::max(glm::max(foot, fromKey), fromFill) + glm::vec2(r * 2.2f);
@@ -268,10 +261,10 @@ public:
     void drawShadows(const RenderScene& s) {
         shadowProgram->use();
         shadowProgram->set("uViewProjection", viewProjection);
-        shadowProgram->set("uKeyPosition", s.lights.keyPosition);
+        shadowProgram->set("uKeyPosition", shadowLamp(s.lights));
         shadowProgram->set("uKeyRadius", s.lights.keyRadius);
-        shadowProgram->set("uFillDirection", glm::normalize(s.lights.fillDirection));
-        shadowProgram->set("uQuality", std::clamp(s.settings.shadowQuality, 0, 2));
+        shadowProgram->set("uFillDirection", shadowFill(s.lights));
+        shadowProgram->set("uQuality", shadowQuality(s));
         applyPassState(kShadows);
         glBindVertexArray(quadVao.id());
         for (const MeshInstance& m : s.meshes) {
