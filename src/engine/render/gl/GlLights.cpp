@@ -8,7 +8,6 @@
 namespace Baizora::render {
 
 void setLightUniforms(GlProgram& p, const LightSetup& lights) {
-    static_assert(LightSetup::kMaxLamps == 4 && LightSetup::kMaxFills == 2, "the array sizes in kLighting");
     const std::size_t lamps = std::min(lights.lamps.size(), LightSetup::kMaxLamps);
     std::array<glm::vec3, LightSetup::kMaxLamps> position{}, colour{}, direction{};
     std::array<float, LightSetup::kMaxLamps> pool{};
@@ -25,7 +24,6 @@ void setLightUniforms(GlProgram& p, const LightSetup& lights) {
         cone[i] =
             lamp.coneDeg > 0.0f ? glm::vec2(std::cos(half), std::cos(half * 0.75f)) : glm::vec2(-3.0f, -2.0f);
     }
-    p.set("uLampCount", static_cast<int>(lamps));
     p.set("uLampPosition", std::span<const glm::vec3>(position.data(), lamps));
     p.set("uLampColour", std::span<const glm::vec3>(colour.data(), lamps));
     p.set("uLampPool", std::span<const float>(pool.data(), lamps));
@@ -38,7 +36,6 @@ void setLightUniforms(GlProgram& p, const LightSetup& lights) {
         fillDirection[i] = glm::normalize(lights.fills[i].direction);
         fillColour[i] = lights.fills[i].colour;
     }
-    p.set("uFillCount", static_cast<int>(fills));
     p.set("uFillDirection", std::span<const glm::vec3>(fillDirection.data(), fills));
     p.set("uFillColour", std::span<const glm::vec3>(fillColour.data(), fills));
     p.set("uAmbient", lights.ambient);

@@ -10,8 +10,9 @@
 
 namespace Baizora::render {
 
-// Every lamp and fill of `lights` into the arrays of the lighting shader (see kLighting), and the
-// ambient. Lights beyond LightSetup's limits, which the content loader refuses, are left out.
+// Every lamp and fill of `lights` into the arrays of the lighting shader (see kLighting) made for
+// their number, and the ambient. Lights beyond LightSetup's limits, which the content loader
+// refuses, are left out.
 void setLightUniforms(GlProgram& program, const LightSetup& lights);
 
 // Appends every value of `lights` that the picture depends on, to tell an unchanged set-up.

@@ -13,6 +13,7 @@
 #include "engine/render/gl/GlFontAtlas.h"
 #include "engine/render/gl/GlHandle.h"
 #include "engine/render/gl/GlLights.h"
+#include "engine/render/gl/GlLitPrograms.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlPassState.h"
 #include "engine/render/gl/GlProgram.h"
@@ -107,7 +108,8 @@ class GlRenderer::Impl {
 public:
     RendererOptions options;
     std::unique_ptr<GlDriverLog> driverLog;  // first made, last gone: it hears every other object's end
-    std::unique_ptr<GlProgram> meshProgram, ballProgram, shadowProgram, lineProgram, screenProgram;
+    GlLitPrograms litPrograms;               // meshes and traced balls, by the lights of the frame
+    std::unique_ptr<GlProgram> shadowProgram, lineProgram, screenProgram;
     std::unique_ptr<GlTextureStore> textures;
     std::unique_ptr<GlFontAtlas> font;
     std::unique_ptr<GlScreenLayer> screen;
@@ -206,7 +208,11 @@ public:
         });
         glActiveTexture(GL_TEXTURE0);
         for (bool spheres : {false, true}) {
-            GlProgram& p = spheres ? *ballProgram : *meshProgram;
+            std::string error;
+            GlProgram* lit = litPrograms.get(spheres, s.lights.lamps.size(), s.lights.fills.size(), error);
+            if (!error.empty() && options.report) options.report(error);
+            if (!lit) continue;
+            GlProgram& p = *lit;
             p.use();
             setLighting(p, s);
             p.set("uSmoothEdges", blendEdges ? 1 : 0);
@@ -553,10 +559,9 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
         auto p = std::make_unique<GlProgram>(name, vs, fs, error);
         return p;
     };
-    const std::string meshFragment = std::string(shaders::kLighting) + shaders::kMeshFragment;
-    const std::string ballFragment = std::string(shaders::kLighting) + shaders::kBallFragment;
-    impl->meshProgram = program("mesh", shaders::kMeshVertex, meshFragment.c_str());
-    impl->ballProgram = program("ball", shaders::kBallVertex, ballFragment.c_str());
+    // The lit programs of the usual set-up, a lamp and a fill, at once: a driver that cannot build
+    // them cannot draw.
+    for (bool spheres : {false, true}) impl->litPrograms.get(spheres, 1, 1, error);
     impl->shadowProgram = program("ball shadow", shaders::kShadowVertex, shaders::kShadowFragment);
     impl->lineProgram = program("line", shaders::kLineVertex, shaders::kLineFragment);
     impl->screenProgram = program("screen", shaders::kScreenVertex, shaders::kScreenFragment);

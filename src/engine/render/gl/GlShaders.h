@@ -26,10 +26,11 @@ void main() {
 }
 )";
 
-// Up to four lamps, each with a soft-edged pool of light (a spot's cone cuts it), up to two
-// directional fills and ambient; a broad highlight, a sharp lacquer highlight with a reflection of
-// each lamp for balls, a grazing sheen for cloth, exponential-squared fog. Shared by the mesh and
-// the traced-ball fragment shaders. The array sizes are LightSetup's kMaxLamps and kMaxFills.
+// LAMPS lamps, each with a soft-edged pool of light (a spot's cone cuts it), FILLS directional
+// fills and ambient; a broad highlight, a sharp lacquer highlight with a reflection of each lamp
+// for balls, a grazing sheen for cloth, exponential-squared fog. Shared by the mesh and the
+// traced-ball fragment shaders. LAMPS, FILLS and the array sizes LAMP_SLOTS and FILL_SLOTS (at
+// least 1) are defined before it for each set-up drawn (see GlLitPrograms).
 inline constexpr const char* kLighting = R"(
 uniform vec4 uColour;
 uniform float uSpecular;
@@ -38,15 +39,13 @@ uniform float uGloss;
 uniform float uSheen;
 uniform float uMetal;
 uniform vec3 uEye;
-uniform int uLampCount;
-uniform vec3 uLampPosition[4];
-uniform vec3 uLampColour[4];
-uniform float uLampPool[4];
-uniform vec3 uLampDirection[4];
-uniform vec2 uLampCone[4];  // cosines of the cone's outer and inner edge; below -1 for a point light
-uniform int uFillCount;
-uniform vec3 uFillDirection[2];
-uniform vec3 uFillColour[2];
+uniform vec3 uLampPosition[LAMP_SLOTS];
+uniform vec3 uLampColour[LAMP_SLOTS];
+uniform float uLampPool[LAMP_SLOTS];
+uniform vec3 uLampDirection[LAMP_SLOTS];
+uniform vec2 uLampCone[LAMP_SLOTS];  // cosines of the cone's outer and inner edge; below -1 for a point light
+uniform vec3 uFillDirection[FILL_SLOTS];
+uniform vec3 uFillColour[FILL_SLOTS];
 uniform vec3 uAmbient;
 uniform int uFog;
 uniform vec3 uFogColour;
@@ -67,7 +66,7 @@ vec3 shade(vec3 base, vec3 world, vec3 n) {
     vec3 r = reflect(-v, n);
     vec3 fills = vec3(0.0);
     vec3 fillColours = vec3(0.0);
-    for (int i = 0; i < uFillCount; ++i) {
+    for (int i = 0; i < FILLS; ++i) {
         float wrap = max((dot(n, normalize(-uFillDirection[i])) + 0.3) / 1.3, 0.0);
         fills += uFillColour[i] * wrap;
         fillColours += uFillColour[i];
@@ -76,7 +75,7 @@ vec3 shade(vec3 base, vec3 world, vec3 n) {
     vec3 highlights = vec3(0.0);
     vec3 lampImages = vec3(0.0);
     vec3 sheen = vec3(0.0);
-    for (int i = 0; i < uLampCount; ++i) {
+    for (int i = 0; i < LAMPS; ++i) {
         vec3 l = normalize(uLampPosition[i] - world);
         vec3 key = lampLight(i, world, l);
         float nl = max(dot(n, l), 0.0);
