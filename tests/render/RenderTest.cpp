@@ -92,7 +92,7 @@ TEST_F(RenderTest, BallsClothAndLineShowTheirColours) {
 TEST_F(RenderTest, BallsCastSoftShadowsAwayFromTheLamp) {
     RenderScene scene = rig.tableScene();
     // A low lamp to the ball's left throws a long shadow to its right.
-    scene.lights.keyPosition = rig.redBall + glm::vec3(-12.0f, 7.0f, 0.0f);
+    scene.lights.lamps.front().position = rig.redBall + glm::vec3(-12.0f, 7.0f, 0.0f);
     for (int quality : {1, 2}) {
         scene.settings.shadowQuality = quality;
         const Image frame = rig.draw(scene);
@@ -108,7 +108,7 @@ TEST_F(RenderTest, BallsCastSoftShadowsAwayFromTheLamp) {
 TEST_F(RenderTest, BloomBrightensAroundBrightThingsOnly) {
     RenderScene scene = rig.tableScene();
     // Glow starts above the brightness of lit white paint: a strong lamp makes the cue ball glare.
-    scene.lights.keyColour *= 2.5f;
+    scene.lights.lamps.front().colour *= 2.5f;
     scene.settings.bloom = false;
     const Image plain = rig.draw(scene);
     scene.settings.bloom = true;
@@ -337,7 +337,7 @@ TEST_F(RenderTest, TheMultisampledStillLayerIsMadeAgainEachTimeItIsDrawnSharp) {
     reference->draw(single);
     EXPECT_GT(differingPixels(first, reference->readFrame()), 100) << "the edges are smoothed by the samples";
 
-    scene.lights.keyColour *= 0.8f;
+    scene.lights.lamps.front().colour *= 0.8f;
     const Image dimmer = rig.draw(scene);
     EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
     EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);

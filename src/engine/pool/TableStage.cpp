@@ -41,8 +41,8 @@ render::CameraView TableStage::matchCamera(const TableDimensions& table, glm::iv
 
 render::LightSetup TableStage::lights(const TableDimensions& table) {
     render::LightSetup l;
-    l.keyPosition = {0.0f, 22.0f, 0.0f};
-    l.keyPoolRadius = table.halfLength + table.railWidth + 12.0f;
+    l.lamps.front().position = {0.0f, 22.0f, 0.0f};
+    l.lamps.front().poolRadius = table.halfLength + table.railWidth + 12.0f;
     // The room stays well below the table's light, so that the eye stays on the balls.
     l.ambient = {0.075f, 0.055f, 0.04f};
     return l;

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/RenderLists.h"
 #include "host/Bloom.h"
 #include "host/Camera.h"
 #include "host/GameObject.h"
@@ -73,18 +74,19 @@ const pool::TableStage& WorldRenderer::stageFor(const TableModel& model) {
 }
 
 void WorldRenderer::drawFrame(World& world) {
+    const RenderLists& lists = RenderLists::of(world);
     m_scene.meshes.clear();
     m_scene.lines.clear();
     m_scene.quads.clear();
     m_scene.texts.clear();
-    gatherCamera(world);
-    gatherLights(world);
-    gatherMeshes(world);
-    gatherOverlay(world);
+    gatherCamera(world, lists);
+    gatherLights(lists);
+    gatherMeshes(lists);
+    gatherOverlay(lists);
     m_gl->draw(m_scene);
 }
 
-void WorldRenderer::gatherCamera(World& world) {
+void WorldRenderer::gatherCamera(World& world, const RenderLists& lists) {
     const Screen& screen = world.screen();
     m_scene.camera.viewportSize = {screen.width, screen.height};
     render::RenderSettings settings = render::RenderSettings::forQuality(world.graphics().qualityLevel());
@@ -95,45 +97,41 @@ void WorldRenderer::gatherCamera(World& world) {
         m_scene.camera.projection = camera->projectionMatrix(screen.aspect());
         m_scene.camera.position = camera->transform().position();
         // The bloom image effect belongs to the camera that draws.
-        for (const Ref<Bloom>& bloom : camera->gameObject().getComponents<Bloom>())
-            settings.bloom = settings.bloom || bloom->enabled();
+        for (const Bloom* bloom : lists.all<Bloom>())
+            settings.bloom = settings.bloom || &bloom->gameObject() == &camera->gameObject();
     }
     m_scene.settings = settings;
 }
 
-void WorldRenderer::gatherLights(World& world) {
-    // The first point or spot light is the lamp over the table, the first directional one the fill.
-    const TableDimensions* table = nullptr;
-    for (const Ref<TableModel>& t : world.findAll<TableModel>())
-        if (t->enabled()) {
-            table = t.get();
-            break;
-        }
+void WorldRenderer::gatherLights(const RenderLists& lists) {
+    const TableDimensions* table = lists.all<TableModel>().front();
     m_scene.lights = pool::TableStage::lights(table ? *table : TableDimensions{});
-    bool key = false, fill = false;
-    for (const Ref<Light>& light : world.findAll<Light>()) {
-        if (!light->enabled()) continue;
+    m_scene.lights.lamps.clear();
+    m_scene.lights.fills.clear();
+    // The content loader refuses lights beyond what is drawn; those of an object on its way out
+    // no longer count, and make room for the ones that replace them.
+    for (const Light* light : lists.all<Light>()) {
+        if (light->gameObject().destroyRequested()) continue;
         const glm::vec3 colour = glm::vec3(light->color) * light->intensity;
         if (light->type == Light::Type::DIRECTIONAL) {
-            if (fill) continue;
-            fill = true;
-            m_scene.lights.fillDirection = light->transform().forward();
-            m_scene.lights.fillColour = colour;
+            m_scene.lights.fills.push_back({light->transform().forward(), colour});
         } else {
-            if (key) continue;
-            key = true;
-            m_scene.lights.keyPosition = light->transform().position();
-            m_scene.lights.keyColour = colour;
-            m_scene.lights.keyPoolRadius = light->range;
+            render::Lamp lamp;
+            lamp.position = light->transform().position();
+            lamp.colour = colour;
+            lamp.poolRadius = light->range;
+            if (light->type == Light::Type::SPOT) {
+                lamp.coneDeg = light->spotAngle;
+                lamp.direction = light->transform().forward();
+            }
+            m_scene.lights.lamps.push_back(lamp);
         }
     }
 }
 
-void WorldRenderer::gatherMeshes(World& world) {
-    for (const Ref<TableModel>& table : world.findAll<TableModel>())
-        if (table->enabled()) stageFor(*table).addTable(m_scene);
-    for (const Ref<MeshRenderer>& renderer : world.findAll<MeshRenderer>()) {
-        if (!renderer->enabled()) continue;
+void WorldRenderer::gatherMeshes(const RenderLists& lists) {
+    for (const TableModel* table : lists.all<TableModel>()) stageFor(*table).addTable(m_scene);
+    for (const MeshRenderer* renderer : lists.all<MeshRenderer>()) {
         const pool::RenderAssets::Mesh* mesh = m_assets.mesh(renderer->mesh.name);
         if (!mesh) continue;
         render::MeshInstance instance;
@@ -155,9 +153,9 @@ bool WorldRenderer::castsShadow(const std::string& name, const pool::RenderAsset
     return false;
 }
 
-void WorldRenderer::gatherOverlay(World& world) {
-    for (const Ref<LineRenderer>& line : world.findAll<LineRenderer>()) {
-        if (!line->enabled() || line->positionCount() < 2) continue;
+void WorldRenderer::gatherOverlay(const RenderLists& lists) {
+    for (const LineRenderer* line : lists.all<LineRenderer>()) {
+        if (line->positionCount() < 2) continue;
         render::LineStrip strip;
         strip.points.reserve(static_cast<std::size_t>(line->positionCount()));
         for (int i = 0; i < line->positionCount(); ++i) strip.points.push_back(line->position(i));
@@ -167,12 +165,12 @@ void WorldRenderer::gatherOverlay(World& world) {
         strip.endColour = line->endColor;
         m_scene.lines.push_back(std::move(strip));
     }
-    for (const Ref<ScreenTexture>& picture : world.findAll<ScreenTexture>()) {
-        if (!picture->enabled() || !picture->texture) continue;
+    for (const ScreenTexture* picture : lists.all<ScreenTexture>()) {
+        if (!picture->texture) continue;
         m_scene.quads.push_back({picture->texture->name, picture->color, picture->pixelInset});
     }
-    for (const Ref<ScreenText>& text : world.findAll<ScreenText>()) {
-        if (!text->enabled() || text->text.empty()) continue;
+    for (const ScreenText* text : lists.all<ScreenText>()) {
+        if (text->text.empty()) continue;
         m_scene.texts.push_back(
             {text->text, text->position, text->pixelHeight, text->color, alignOf(text->alignment)});
     }

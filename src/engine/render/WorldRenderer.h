@@ -19,6 +19,7 @@
 
 namespace Baizora {
 
+class RenderLists;
 class TableModel;
 
 class WorldRenderer final : public Renderer {
@@ -44,10 +45,10 @@ private:
     // The shadow flag of an instance of `mesh`; a shadow asked of a mesh that casts none is reported
     // once for that mesh.
     bool castsShadow(const std::string& name, const pool::RenderAssets::Mesh& mesh, bool asked);
-    void gatherCamera(World& world);
-    void gatherLights(World& world);
-    void gatherMeshes(World& world);
-    void gatherOverlay(World& world);
+    void gatherCamera(World& world, const RenderLists& lists);
+    void gatherLights(const RenderLists& lists);
+    void gatherMeshes(const RenderLists& lists);
+    void gatherOverlay(const RenderLists& lists);
 
     std::unique_ptr<render::GlRenderer> m_gl;
     std::function<void(const std::string&)> m_report;
