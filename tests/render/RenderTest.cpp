@@ -49,7 +49,8 @@ protected:
     // draws every frame from scratch, as the cached one's frames must look.
     struct Reference {
         std::unique_ptr<render::GlRenderer> renderer;
-        std::unique_ptr<render::TableStage> stage;
+        std::unique_ptr<pool::TableStage> stage;
+        std::unique_ptr<pool::RenderAssets> assets;
         std::string error;
     };
     Reference reference(render::RendererOptions options = {}) const {
@@ -57,7 +58,8 @@ protected:
         options.textureDir = rig.dir().path();
         out.renderer = render::GlRenderer::create(options, out.error);
         if (!out.renderer) return out;
-        out.stage = std::make_unique<render::TableStage>(*out.renderer, rig.table);
+        out.stage = std::make_unique<pool::TableStage>(*out.renderer, rig.table);
+        out.assets = std::make_unique<pool::RenderAssets>(*out.renderer, rig.catalogue);
         out.renderer->setStaticCacheEnabled(false);
         return out;
     }
@@ -100,7 +102,7 @@ TEST_F(RenderTest, BallsClothAndLineShowTheirColours) {
 TEST_F(RenderTest, BallsCastSoftShadowsAwayFromTheLamp) {
     RenderScene scene = rig.tableScene();
     // A low lamp to the ball's left throws a long shadow to its right.
-    scene.lights.keyPosition = rig.redBall + glm::vec3(-12.0f, 7.0f, 0.0f);
+    scene.lights.lamps.front().position = rig.redBall + glm::vec3(-12.0f, 7.0f, 0.0f);
     for (int quality : {1, 2}) {
         scene.settings.shadowQuality = quality;
         const Image frame = rig.draw(scene);
@@ -116,7 +118,7 @@ TEST_F(RenderTest, BallsCastSoftShadowsAwayFromTheLamp) {
 TEST_F(RenderTest, BloomBrightensAroundBrightThingsOnly) {
     RenderScene scene = rig.tableScene();
     // Glow starts above the brightness of lit white paint: a strong lamp makes the cue ball glare.
-    scene.lights.keyColour *= 2.5f;
+    scene.lights.lamps.front().colour *= 2.5f;
     scene.settings.bloom = false;
     const Image plain = rig.draw(scene);
     scene.settings.bloom = true;
@@ -141,7 +143,7 @@ TEST_F(RenderTest, BloomBrightensAroundBrightThingsOnly) {
 
 TEST_F(RenderTest, FogChangesDistantThingsMoreThanNearOnes) {
     RenderScene scene = rig.tableScene();
-    scene.camera = render::TableStage::camera({-40.0f, 14.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 50.0f, {640, 360});
+    scene.camera = pool::TableStage::camera({-40.0f, 14.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 50.0f, {640, 360});
     scene.settings.fog = false;
     const Image clear = rig.draw(scene);
     scene.settings.fog = true;
@@ -175,7 +177,7 @@ TEST_F(RenderTest, CachedStillLayerGivesTheFullRedrawsImage) {
         RenderScene scene = rig.tableScene();
         scene.settings = render::RenderSettings::forQuality(quality);
         scene.meshes.push_back(
-            rig.stage->cue(rig.cueBall - glm::vec3(1.0f, -0.2f, 0.0f), {1.0f, -0.1f, 0.0f}));
+            rig.assets->cue(rig.cueBall - glm::vec3(1.0f, -0.2f, 0.0f), {1.0f, -0.1f, 0.0f}));
         std::swap(scene.meshes[scene.meshes.size() - 1], scene.meshes[scene.meshes.size() - 2]);
         render::LineStrip line;
         line.points = {rig.cueBall, rig.redBall};
@@ -354,7 +356,7 @@ TEST_F(RenderTest, TheMultisampledStillLayerIsMadeAgainEachTimeItIsDrawnSharp) {
     reference->draw(single);
     EXPECT_GT(differingPixels(first, reference->readFrame()), 100) << "the edges are smoothed by the samples";
 
-    scene.lights.keyColour *= 0.8f;
+    scene.lights.lamps.front().colour *= 0.8f;
     const Image dimmer = rig.draw(scene);
     EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
     EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);

@@ -7,6 +7,7 @@
 #include "engine/core/GameObjectAccess.h"
 #include "engine/core/JsonDescribe.h"
 #include "engine/core/JsonFieldReader.h"
+#include "engine/core/LightBudget.h"
 #include "engine/core/PoseReader.h"
 #include "host/World.h"
 
@@ -215,7 +216,9 @@ std::optional<ContentError> ContentLoader::buildTemplate(std::string_view name, 
 
 std::variant<std::vector<std::shared_ptr<GameObject>>, ContentError> ContentLoader::loadScene(int index) {
     ContentBuild b;
-    if (auto err = buildScene(index, b)) {
+    std::optional<ContentError> err = buildScene(index, b);
+    if (!err) err = checkLightBudget(b, &m_store);
+    if (err) {
         discard(b);
         return *err;
     }
@@ -227,7 +230,9 @@ std::variant<std::shared_ptr<GameObject>, ContentError> ContentLoader::instantia
                                                                                    glm::vec3 position,
                                                                                    glm::quat rotation) {
     ContentBuild b;
-    if (auto err = buildTemplate(name, position, rotation, b)) {
+    std::optional<ContentError> err = buildTemplate(name, position, rotation, b);
+    if (!err) err = checkLightBudget(b, &m_store);
+    if (err) {
         discard(b);
         return *err;
     }
@@ -256,6 +261,7 @@ std::optional<ContentError> ContentLoader::validateAll() {
         } else {
             err = buildTemplate(f.stem().string(), {}, {1, 0, 0, 0}, b);
         }
+        if (!err) err = checkLightBudget(b, nullptr);
         discard(b);  // nothing was woken, so nothing runs
         if (err) return err;
     }

@@ -7,11 +7,14 @@
 #include <cstring>
 
 #include "engine/render/ScreenRegion.h"
+#include "engine/render/ShadowLimits.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlBloom.h"
 #include "engine/render/gl/GlDriverLog.h"
 #include "engine/render/gl/GlFontAtlas.h"
 #include "engine/render/gl/GlHandle.h"
+#include "engine/render/gl/GlLights.h"
+#include "engine/render/gl/GlLitPrograms.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlPassState.h"
 #include "engine/render/gl/GlProgram.h"
@@ -39,10 +42,7 @@ std::vector<float> staticSignature(const RenderScene& scene) {
     put(&scene.camera.position[0], 3);
     s.push_back(static_cast<float>(scene.camera.viewportSize.x));
     s.push_back(static_cast<float>(scene.camera.viewportSize.y));
-    const LightSetup& l = scene.lights;
-    for (const glm::vec3* v : {&l.keyPosition, &l.keyColour, &l.fillDirection, &l.fillColour, &l.ambient})
-        put(&(*v)[0], 3);
-    s.push_back(l.keyPoolRadius);
+    appendLightSignature(s, scene.lights);
     const RenderSettings& r = scene.settings;
     s.push_back(r.fog ? 1.0f : 0.0f);
     put(&r.fogColour[0], 3);
@@ -109,7 +109,8 @@ class GlRenderer::Impl {
 public:
     RendererOptions options;
     std::unique_ptr<GlDriverLog> driverLog;  // first made, last gone: it hears every other object's end
-    std::unique_ptr<GlProgram> meshProgram, ballProgram, shadowProgram, lineProgram, screenProgram;
+    GlLitPrograms litPrograms;               // meshes and traced balls, by the lights of the frame
+    std::unique_ptr<GlProgram> shadowProgram, lineProgram, screenProgram;
     std::unique_ptr<GlTextureStore> textures;
     std::unique_ptr<GlFontAtlas> font;
     std::unique_ptr<GlScreenLayer> screen;
@@ -163,12 +164,7 @@ public:
     void setLighting(GlProgram& p, const RenderScene& s) {
         p.set("uViewProjection", viewProjection);
         p.set("uEye", s.camera.position);
-        p.set("uKeyPosition", s.lights.keyPosition);
-        p.set("uKeyColour", s.lights.keyColour);
-        p.set("uKeyPool", s.lights.keyPoolRadius);
-        p.set("uFillDirection", glm::normalize(s.lights.fillDirection));
-        p.set("uFillColour", s.lights.fillColour);
-        p.set("uAmbient", s.lights.ambient);
+        setLightUniforms(p, s.lights);
         p.set("uFog", s.settings.fog ? 1 : 0);
         p.set("uFogColour", s.settings.fogColour);
         p.set("uFogDensity", s.settings.fogDensity);
@@ -216,7 +212,11 @@ public:
         });
         glActiveTexture(GL_TEXTURE0);
         for (bool spheres : {false, true}) {
-            GlProgram& p = spheres ? *ballProgram : *meshProgram;
+            std::string error;
+            GlProgram* lit = litPrograms.get(spheres, s.lights.lamps.size(), s.lights.fills.size(), error);
+            if (!error.empty() && options.report) options.report(error);
+            if (!lit) continue;
+            GlProgram& p = *lit;
             p.use();
             setLighting(p, s);
             p.set("uSmoothEdges", blendEdges ? 1 : 0);
@@ -249,19 +249,22 @@ public:
     }
 
     // The ball's shadow square on the bed, as the shadow vertex shader spans it; false when the
-    // ball is too far above or below the bed to shade it.
+    // mesh casts no shadow or the ball is too far above or below the bed to shade it (ShadowLimits.h).
     bool shadowSquare(const RenderScene& s, const MeshInstance& m, glm::vec4& ball, glm::vec2& lo,
                       glm::vec2& hi) const {
         if (!m.castsShadow || !validMesh(m)) return false;
+        const GlMesh& mesh = *meshes[m.mesh.value - 1];
+        if (mesh.sphereRadius() <= 0.0f) return false;
         const glm::vec3 c(m.model[3]);
-        const float r = meshes[m.mesh.value - 1]->boundingRadius() * glm::length(glm::vec3(m.model[0]));
-        if (c.y < 0.0f || c.y > 6.0f * r) return false;
+        const float r = mesh.boundingRadius() * glm::length(glm::vec3(m.model[0]));
+        const float height = c.y - kShadowPlaneY;
+        if (height < 0.0f || height > kShadowReachRadii * r) return false;
         ball = glm::vec4(c, r);
         const glm::vec2 foot(c.x, c.z);
-        const glm::vec3 key = s.lights.keyPosition;
+        const glm::vec3 key = shadowLamp(s.lights);
         const glm::vec2 fromKey =
             foot + (foot - glm::vec2(key.x, key.z)) * (c.y / std::max(key.y - c.y, 0.1f));
-        const glm::vec3 fd = glm::normalize(s.lights.fillDirection);
+        const glm::vec3 fd = shadowFill(s.lights);
         const glm::vec2 fromFill = foot + glm::vec2(fd.x, fd.z) * (c.y / std::max(-fd.y, 0.1f));
         lo = glm::min(glm::min(foot, fromKey), fromFill) - glm::vec2(r * 2.2f);
         hi = glm::max(glm::max(foot, fromKey), fromFill) + glm::vec2(r * 2.2f);
@@ -271,10 +274,10 @@ public:
     void drawShadows(const RenderScene& s) {
         shadowProgram->use();
         shadowProgram->set("uViewProjection", viewProjection);
-        shadowProgram->set("uKeyPosition", s.lights.keyPosition);
+        shadowProgram->set("uKeyPosition", shadowLamp(s.lights));
         shadowProgram->set("uKeyRadius", s.lights.keyRadius);
-        shadowProgram->set("uFillDirection", glm::normalize(s.lights.fillDirection));
-        shadowProgram->set("uQuality", std::clamp(s.settings.shadowQuality, 0, 2));
+        shadowProgram->set("uFillDirection", shadowFill(s.lights));
+        shadowProgram->set("uQuality", shadowQuality(s));
         applyPassState(kShadows);
         glBindVertexArray(quadVao.id());
         for (const MeshInstance& m : s.meshes) {
@@ -342,8 +345,9 @@ public:
             glm::vec4 ball;
             glm::vec2 lo, hi;
             if (!shadowSquare(s, m, ball, lo, hi)) continue;
-            const std::array<glm::vec3, 4> square{glm::vec3(lo.x, 0.0f, lo.y), glm::vec3(hi.x, 0.0f, lo.y),
-                                                  glm::vec3(lo.x, 0.0f, hi.y), glm::vec3(hi.x, 0.0f, hi.y)};
+            const std::array<glm::vec3, 4> square{
+                glm::vec3(lo.x, kShadowPlaneY, lo.y), glm::vec3(hi.x, kShadowPlaneY, lo.y),
+                glm::vec3(lo.x, kShadowPlaneY, hi.y), glm::vec3(hi.x, kShadowPlaneY, hi.y)};
             region.addConvex(viewProjection, square);
         }
         for (std::size_t i = 0; i + 6 <= lineVertices.size(); i += 6) {
@@ -577,10 +581,9 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
         auto p = std::make_unique<GlProgram>(name, vs, fs, error);
         return p;
     };
-    const std::string meshFragment = std::string(shaders::kLighting) + shaders::kMeshFragment;
-    const std::string ballFragment = std::string(shaders::kLighting) + shaders::kBallFragment;
-    impl->meshProgram = program("mesh", shaders::kMeshVertex, meshFragment.c_str());
-    impl->ballProgram = program("ball", shaders::kBallVertex, ballFragment.c_str());
+    // The lit programs of the usual set-up, a lamp and a fill, at once: a driver that cannot build
+    // them cannot draw.
+    for (bool spheres : {false, true}) impl->litPrograms.get(spheres, 1, 1, error);
     impl->shadowProgram = program("ball shadow", shaders::kShadowVertex, shaders::kShadowFragment);
     impl->lineProgram = program("line", shaders::kLineVertex, shaders::kLineFragment);
     impl->screenProgram = program("screen", shaders::kScreenVertex, shaders::kScreenFragment);

@@ -26,9 +26,11 @@ void main() {
 }
 )";
 
-// Key lamp with a soft-edged pool of light, a directional fill and ambient; a broad highlight,
-// a sharp lacquer highlight with a reflection of the lamp for balls, a grazing sheen for cloth,
-// exponential-squared fog. Shared by the mesh and the traced-ball fragment shaders.
+// LAMPS lamps, each with a soft-edged pool of light (a spot's cone cuts it), FILLS directional
+// fills and ambient; a broad highlight, a sharp lacquer highlight with a reflection of each lamp
+// for balls, a grazing sheen for cloth, exponential-squared fog. Shared by the mesh and the
+// traced-ball fragment shaders. LAMPS, FILLS and the array sizes LAMP_SLOTS and FILL_SLOTS (at
+// least 1) are defined before it for each set-up drawn (see GlLitPrograms).
 inline constexpr const char* kLighting = R"(
 uniform vec4 uColour;
 uniform float uSpecular;
@@ -37,40 +39,63 @@ uniform float uGloss;
 uniform float uSheen;
 uniform float uMetal;
 uniform vec3 uEye;
-uniform vec3 uKeyPosition;
-uniform vec3 uKeyColour;
-uniform float uKeyPool;
-uniform vec3 uFillDirection;
-uniform vec3 uFillColour;
+uniform vec3 uLampPosition[LAMP_SLOTS];
+uniform vec3 uLampColour[LAMP_SLOTS];
+uniform float uLampPool[LAMP_SLOTS];
+uniform vec3 uLampDirection[LAMP_SLOTS];
+uniform vec2 uLampCone[LAMP_SLOTS];  // cosines of the cone's outer and inner edge; below -1 for a point light
+uniform vec3 uFillDirection[FILL_SLOTS];
+uniform vec3 uFillColour[FILL_SLOTS];
 uniform vec3 uAmbient;
 uniform int uFog;
 uniform vec3 uFogColour;
 uniform float uFogDensity;
 uniform vec2 uViewport;
 uniform vec2 uFragOrigin;  // where the target drawn into lies in the whole picture
+// The light lamp `i` brings to `world`, seen along `l` (towards the lamp), before the surface's angle.
+vec3 lampLight(int i, vec3 world, vec3 l) {
+    vec3 at = uLampPosition[i];
+    float pool = 1.0 - 0.85 * smoothstep(uLampPool[i] * 0.45, uLampPool[i], length(world.xz - at.xz));
+    float below = smoothstep(-14.0, 1.0, world.y) * 0.6 + 0.4;
+    float cone = smoothstep(uLampCone[i].x, uLampCone[i].y, dot(-l, uLampDirection[i]));
+    return uLampColour[i] * pool * below * cone;
+}
 vec3 shade(vec3 base, vec3 world, vec3 n) {
     vec3 v = normalize(uEye - world);
-    vec3 l = normalize(uKeyPosition - world);
-    float pool = 1.0 - 0.85 * smoothstep(uKeyPool * 0.45, uKeyPool, length(world.xz - uKeyPosition.xz));
-    float below = smoothstep(-14.0, 1.0, world.y) * 0.6 + 0.4;
-    vec3 key = uKeyColour * pool * below;
-    float nl = max(dot(n, l), 0.0);
-    vec3 h = normalize(l + v);
-    float nh = max(dot(n, h), 0.0);
-    vec3 fl = normalize(-uFillDirection);
-    float fillWrap = max((dot(n, fl) + 0.3) / 1.3, 0.0);
-    vec3 colour = base * (key * nl + uFillColour * fillWrap + uAmbient * (0.6 + 0.4 * n.y));
     vec3 tint = mix(vec3(1.0), base * 2.5, uMetal);
-    colour += tint * key * nl * uSpecular * pow(nh, uShininess);
-    if (uGloss > 0.0) {
-        float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
-        colour += key * uGloss * (pow(nh, 900.0) * 3.0 + pow(nh, 140.0) * 0.35) * nl;
-        vec3 r = reflect(-v, n);
-        float lamp = smoothstep(0.955, 0.985, dot(r, l)) * 1.4;
-        vec3 room = mix(uAmbient * 0.8, uAmbient * 2.0 + uFillColour, clamp(r.y * 0.5 + 0.5, 0.0, 1.0));
-        colour += tint * uGloss * (fresnel * room + lamp * key * (0.06 + fresnel));
+    float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
+    vec3 r = reflect(-v, n);
+    vec3 fills = vec3(0.0);
+    vec3 fillColours = vec3(0.0);
+    for (int i = 0; i < FILLS; ++i) {
+        float wrap = max((dot(n, normalize(-uFillDirection[i])) + 0.3) / 1.3, 0.0);
+        fills += uFillColour[i] * wrap;
+        fillColours += uFillColour[i];
     }
-    if (uSheen > 0.0) colour += base * key * uSheen * pow(1.0 - max(dot(n, v), 0.0), 3.0) * nl;
+    vec3 diffuse = vec3(0.0);
+    vec3 highlights = vec3(0.0);
+    vec3 lampImages = vec3(0.0);
+    vec3 sheen = vec3(0.0);
+    for (int i = 0; i < LAMPS; ++i) {
+        vec3 l = normalize(uLampPosition[i] - world);
+        vec3 key = lampLight(i, world, l);
+        float nl = max(dot(n, l), 0.0);
+        vec3 h = normalize(l + v);
+        float nh = max(dot(n, h), 0.0);
+        diffuse += key * nl;
+        highlights += tint * key * nl * uSpecular * pow(nh, uShininess);
+        if (uGloss > 0.0) {
+            highlights += key * uGloss * (pow(nh, 900.0) * 3.0 + pow(nh, 140.0) * 0.35) * nl;
+            lampImages += smoothstep(0.955, 0.985, dot(r, l)) * 1.4 * key * (0.06 + fresnel);
+        }
+        if (uSheen > 0.0) sheen += base * key * uSheen * pow(1.0 - max(dot(n, v), 0.0), 3.0) * nl;
+    }
+    vec3 colour = base * (diffuse + fills + uAmbient * (0.6 + 0.4 * n.y)) + highlights;
+    if (uGloss > 0.0) {
+        vec3 room = mix(uAmbient * 0.8, uAmbient * 2.0 + fillColours, clamp(r.y * 0.5 + 0.5, 0.0, 1.0));
+        colour += tint * uGloss * (fresnel * room + lampImages);
+    }
+    colour += sheen;
     if (uFog != 0) {
         float d = length(uEye - world) * uFogDensity;
         colour = mix(uFogColour, colour, exp(-d * d));
