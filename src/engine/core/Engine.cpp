@@ -63,6 +63,7 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
     TimeAccess::setFixedDeltaTime(m_time, m_config.fixedDeltaTime);
     m_physics = std::make_unique<PhysicsWorld>();
     m_physics->setSkipsIdleSteps(m_config.skipIdleSteps);
+    m_physics->shareHulls(m_content->hulls());
     m_pointer = std::make_unique<PointerRouter>(*this);
     m_systems.push_back(m_physics.get());
     m_systems.push_back(m_pointer.get());
