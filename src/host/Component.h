@@ -31,7 +31,7 @@ public:
     // The component's own flag; it runs only while this is set and its object is active in the hierarchy.
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return m_running; }
 
     // Starts a timed routine owned by this component; it ends with the component's object.
     void startRoutine(Routine routine);
@@ -75,6 +75,9 @@ protected:
     virtual void onGui() { m_plainHooks |= ON_GUI; }
     // Just before the object is removed (after onDisable).
     virtual void onDestroy() {}
+    // The frame's hooks have nothing more to do for this component (it only lays out a screen that
+    // nobody sees, say): the engine stops calling them.
+    void leaveFrameHooks() { m_plainHooks = UPDATE | FIXED_UPDATE | LATE_UPDATE | ON_GUI; }
 
 private:
     friend class EngineAccess<Component>;
@@ -91,7 +94,7 @@ private:
     bool m_started = false;
     bool m_running = false;  // onEnable has been called and onDisable not since
     enum PlainHook : unsigned { UPDATE = 1, FIXED_UPDATE = 2, LATE_UPDATE = 4, ON_GUI = 8 };
-    unsigned m_plainHooks = 0;      // the frame hooks found not overridden
+    unsigned m_plainHooks = 0;      // the frame hooks found not overridden, or left
     Subscriptions m_subscriptions;  // cleared right after onDisable
 };
 

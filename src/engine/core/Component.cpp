@@ -20,10 +20,6 @@ void Component::setEnabled(bool enabled) {
     if (m_object) ComponentHooks::sync(*this, m_object->activeInHierarchy() && !m_object->destroyRequested());
 }
 
-bool Component::isActiveAndEnabled() const {
-    return m_running;
-}
-
 void Component::startRoutine(Routine routine) {
     world().startRoutine(*this, std::move(routine));
 }

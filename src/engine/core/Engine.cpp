@@ -106,8 +106,11 @@ void Engine::runFrameHook() {
     }
     for (Component* c : hooks.components) {
         if (!c->isActiveAndEnabled() || !ComponentHooks::hasStarted(*c)) continue;
-        ComponentHooks::call<H>(*c);
-        if (ComponentHooks::isPlain(*c, H)) hooks.current = false;
+        // Found empty, or left since the list was made: out of the next one.
+        if (ComponentHooks::isPlain(*c, H))
+            hooks.current = false;
+        else
+            ComponentHooks::call<H>(*c);
     }
 }
 
