@@ -25,8 +25,9 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *m_object; }
-    Transform& transform() const;
-    World& world() const;
+    // Its object's, kept at hand: physics and the balls ask for them every step.
+    Transform& transform() const { return *m_transform; }
+    World& world() const { return *m_world; }
 
     // The component's own flag; it runs only while this is set and its object is active in the hierarchy.
     bool enabled() const { return m_enabled; }
@@ -89,6 +90,8 @@ private:
     };
 
     GameObject* m_object = nullptr;
+    Transform* m_transform = nullptr;
+    World* m_world = nullptr;
     bool m_enabled = true;
     bool m_awake = false;
     bool m_started = false;

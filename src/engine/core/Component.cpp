@@ -6,14 +6,6 @@
 
 namespace Baizora {
 
-Transform& Component::transform() const {
-    return m_object->transform();
-}
-
-World& Component::world() const {
-    return m_object->world();
-}
-
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
