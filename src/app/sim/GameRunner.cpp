@@ -101,7 +101,7 @@ GameReport playGame(const GameSettings& settings, const std::shared_ptr<ContentC
         config.settingsFile = dir / "settings.json";
         config.seed = settings.seed;
         config.logToStderr = false;
-        config.screenShown = false;
+        config.screenShown = settings.screenShown;
         config.skipIdleSteps = settings.skipIdleSteps;
         Engine engine(config, gameComponents());
         engine.log().setCapacity(200);
