@@ -5,6 +5,7 @@
 #include "engine/core/PointerRouter.h"
 #include "engine/core/TimeAccess.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/MemorySettings.h"
 #include "engine/platform/SettingsFile.h"
 #include "host/Assert.h"
 #include "host/AudioSource.h"
@@ -58,8 +59,11 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
         m_assets.setKnownMeshes(m_backends.renderer->meshNames());
         m_assets.setKnownMaterials(m_backends.renderer->materialNames());
     }
-    m_settings = std::make_unique<SettingsFile>(
-        m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
+    if (m_config.settingsInMemory)
+        m_settings = std::make_unique<MemorySettings>();
+    else
+        m_settings = std::make_unique<SettingsFile>(
+            m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
     TimeAccess::setFixedDeltaTime(m_time, m_config.fixedDeltaTime);
     m_physics = std::make_unique<PhysicsWorld>();
     m_physics->setSkipsIdleSteps(m_config.skipIdleSteps);
