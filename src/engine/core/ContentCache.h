@@ -27,6 +27,8 @@ public:
     const std::filesystem::path& dir() const { return m_dir; }
     // The parsed file, or why it cannot be had. A file that fails is read again when asked again.
     std::variant<const nlohmann::json*, ContentError> document(const std::filesystem::path& file);
+    // Whether the file was read and parsed already.
+    bool holds(const std::filesystem::path& file) const { return m_documents.contains(file.string()); }
     TextureCache& textures() { return m_textures; }
     AudioClipCache& clips() { return m_clips; }
     HullCache& hulls() { return m_hulls; }
