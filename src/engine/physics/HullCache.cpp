@@ -1,5 +1,7 @@
 #include "engine/physics/HullCache.h"
 
+#include <bit>
+
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <LinearMath/btConvexHullComputer.h>
 
@@ -17,10 +19,11 @@ HullCache::~HullCache() = default;
 
 std::unique_ptr<btConvexHullShape> HullCache::shape(const std::vector<glm::vec3>& points, glm::vec3 scale) {
     std::vector<btVector3> scaled;
-    std::vector<float> key;
+    std::vector<std::uint32_t> key;  // the bits: -0 and 0 are other points to Bullet
     for (const glm::vec3& p : points) {
         scaled.push_back(bt(p * scale));
-        key.insert(key.end(), {scaled.back().x(), scaled.back().y(), scaled.back().z()});
+        for (const float c : {scaled.back().x(), scaled.back().y(), scaled.back().z()})
+            key.push_back(std::bit_cast<std::uint32_t>(c));
     }
     std::unique_ptr<Hull>& hull = m_hulls[key];
     if (!hull) {

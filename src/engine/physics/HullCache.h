@@ -1,6 +1,7 @@
 #pragma once
 // The rounded convex hulls of colliders, computed once for every set of points and kept: the table's
 // rails and cushions are the same hulls in every game a process plays. One thread at a time.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,7 +27,7 @@ public:
 
 private:
     struct Hull;
-    std::map<std::vector<float>, std::unique_ptr<Hull>> m_hulls;  // by the scaled points' coordinates
+    std::map<std::vector<std::uint32_t>, std::unique_ptr<Hull>> m_hulls;  // by the scaled points' bits
 };
 
 }  // namespace Baizora
