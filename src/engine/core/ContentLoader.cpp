@@ -112,15 +112,13 @@ std::optional<ContentError> ContentLoader::buildInstance(ContentBuild& b, const 
     if (std::find(m_instantiating.begin(), m_instantiating.end(), name) != m_instantiating.end())
         return ContentError{b.file, path, "template", "template \"" + name + "\" contains itself"};
     const fs::path file = m_dir / "templates" / (name + ".json");
-    // No file system error escapes: a name too long for a file name is simply no template.
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
+    if (!hasTemplate(name))
         return ContentError{b.file, path, "template", "no template \"" + excerpt(name) + "\""};
     auto doc = m_content.document(file);
     if (auto* err = std::get_if<ContentError>(&doc)) return *err;
 
     ContentBuild inner;
-    inner.file = fs::relative(file, m_dir).string();
+    inner.file = (fs::path("templates") / (name + ".json")).lexically_normal().string();
     m_instantiating.push_back(name);
     std::shared_ptr<GameObject> root;
     auto err = buildObject(inner, *std::get<const json*>(doc), parent, "", root);
@@ -182,14 +180,18 @@ void ContentLoader::discard(ContentBuild& b) {
 
 bool ContentLoader::hasTemplate(std::string_view name) const {
     if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
+    const fs::path file = m_dir / "templates" / (std::string(name) + ".json");
+    // Read once, it stays: the folder does not change while the program runs. No file system error
+    // escapes: a name too long for a file name is simply no template.
     std::error_code ec;
-    return fs::is_regular_file(m_dir / "templates" / (std::string(name) + ".json"), ec);
+    return m_content.holds(file) || fs::is_regular_file(file, ec);
 }
 
 std::optional<ContentError> ContentLoader::buildScene(int index, ContentBuild& b) {
-    const fs::path file = m_dir / "scenes" / (std::to_string(index) + ".json");
-    b.file = fs::relative(file, m_dir).string();
-    if (!fs::exists(file)) return ContentError{b.file, "-", "-", "no such scene"};
+    const fs::path name = fs::path("scenes") / (std::to_string(index) + ".json");
+    const fs::path file = m_dir / name;
+    b.file = name.string();
+    if (!m_content.holds(file) && !fs::exists(file)) return ContentError{b.file, "-", "-", "no such scene"};
     auto doc = m_content.document(file);
     if (auto* err = std::get_if<ContentError>(&doc)) return *err;
     const json& scene = *std::get<const json*>(doc);

@@ -34,7 +34,8 @@ struct EngineConfig {
     std::filesystem::path contentDir = BAIZORA_DEFAULT_CONTENT_DIR;
     // What is read from contentDir, shared with the other engines given the same; empty: a cache of its own.
     std::shared_ptr<ContentCache> content{};
-    std::filesystem::path settingsFile;                        // empty: the default place (see SettingsFile)
+    std::filesystem::path settingsFile;  // empty: the default place (see SettingsFile)
+    bool settingsInMemory = false;  // true: a store of the run's own that no file holds (settingsFile unused)
     std::filesystem::path fontFile = render::kScreenFontFile;  // what screen texts are measured with
     std::uint64_t seed = 1;
     bool logToStderr = true;

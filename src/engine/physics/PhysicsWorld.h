@@ -9,6 +9,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/HullCache.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "host/Assert.h"
 #include "host/BoxCollider.h"
@@ -88,6 +89,8 @@ public:
     // counted.
     void setSkipsIdleSteps(bool skips) { m_skipsIdleSteps = skips; }
     std::uint64_t skippedSteps() const { return m_skippedSteps; }
+    // Convex hulls from a cache that outlives this world (the engines of one process share one).
+    void shareHulls(HullCache& hulls) { m_hulls = &hulls; }
 
 private:
     struct Event {
@@ -128,6 +131,8 @@ private:
                                                    LayerMask mask) const;
 
     PhysicsSettings m_settings;
+    HullCache m_ownHulls;
+    HullCache* m_hulls = &m_ownHulls;
     std::unique_ptr<btDefaultCollisionConfiguration> m_config;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> m_sphereBox, m_boxSphere;
