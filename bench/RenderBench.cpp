@@ -24,7 +24,9 @@
 #include <GL/gl.h>
 
 #include "engine/platform/SdlWindow.h"
-#include "engine/render/TableStage.h"
+#include "engine/pool/RenderAssets.h"
+#include "engine/pool/RenderCatalogueFile.h"
+#include "engine/pool/TableStage.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "game/display/CameraViews.h"
 #include "render/StandInTextures.h"
@@ -34,6 +36,8 @@ namespace {
 
 using namespace Baizora;
 using namespace Baizora::render;
+using pool::RenderAssets;
+using pool::TableStage;
 using Clock = std::chrono::steady_clock;
 
 double msSince(Clock::time_point start) {
@@ -53,8 +57,9 @@ float aimSwing(int frame) {
     return 25.0f * std::sin(static_cast<float>(frame) * 0.05f);
 }
 
-RenderScene frameScene(const TableStage& stage, const TableDimensions& table, glm::ivec2 size, int quality,
-                       int frame, View view = View::Match, bool movingCamera = false) {
+RenderScene frameScene(const TableStage& stage, const RenderAssets& assets, const TableDimensions& table,
+                       glm::ivec2 size, int quality, int frame, View view = View::Match,
+                       bool movingCamera = false) {
     RenderScene scene;
     const float spot = table.halfLength / 2.0f, spacing = 1.002f;
     const float t = static_cast<float>(frame) * 0.02f;
@@ -83,12 +88,12 @@ RenderScene frameScene(const TableStage& stage, const TableDimensions& table, gl
             const glm::quat q = glm::angleAxis(t + 0.5f * std::sin(1.7f * static_cast<float>(k)),
                                                glm::normalize(glm::vec3(0.2f, 1.0f, 0.4f))) *
                                 glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
-            scene.meshes.push_back(stage.ball(order[k++], p, q));
+            scene.meshes.push_back(assets.ball(order[k++], p, q));
         }
     }
-    scene.meshes.push_back(stage.ball(0, cueBall, glm::quat(1, 0, 0, 0)));
+    scene.meshes.push_back(assets.ball(0, cueBall, glm::quat(1, 0, 0, 0)));
     scene.meshes.push_back(
-        stage.cue(cueBall - aim * 1.2f + glm::vec3(0, 0.15f, 0), aim + glm::vec3(0, 0.08f, 0)));
+        assets.cue(cueBall - aim * 1.2f + glm::vec3(0, 0.15f, 0), aim + glm::vec3(0, 0.08f, 0)));
     LineStrip guide;
     guide.points = {cueBall, cueBall + aim * (spot - 1.0f - cueBall.x) / std::max(aim.x, 0.1f)};
     guide.startWidth = guide.endWidth = 0.08f;
@@ -107,6 +112,7 @@ RenderScene frameScene(const TableStage& stage, const TableDimensions& table, gl
 struct Bench {
     SdlWindow& window;
     RendererOptions options;
+    pool::RenderCatalogue catalogue;
     TableDimensions table;
     glm::ivec2 size{1280, 720};
     bool movingCamera = false;
@@ -128,14 +134,16 @@ struct Bench {
             std::exit(1);
         }
         TableStage stage(*renderer, table);
+        const RenderAssets assets(*renderer, catalogue);
         renderer->setStaticCacheEnabled(cached);
-        renderer->draw(frameScene(stage, table, size, quality, -5, View::Match, movingCamera));
+        renderer->draw(frameScene(stage, assets, table, size, quality, -5, View::Match, movingCamera));
         glFinish();
         window.present();
         r.firstFrameMs = msSince(start);
         renderer->setPassTiming(timePasses);
         for (int f = -4; f < frames; ++f) {
-            const RenderScene scene = frameScene(stage, table, size, quality, f, View::Match, movingCamera);
+            const RenderScene scene =
+                frameScene(stage, assets, table, size, quality, f, View::Match, movingCamera);
             const auto begin = Clock::now();
             renderer->draw(scene);
             glFinish();
@@ -222,8 +230,9 @@ int writePreview(const Bench& bench, const Options& o) {
         return 1;
     }
     TableStage stage(*renderer, bench.table);
-    renderer->draw(frameScene(stage, bench.table, bench.size, o.onlyQuality < 0 ? 2 : o.onlyQuality, 0,
-                              o.view, o.movingCamera));
+    const RenderAssets assets(*renderer, bench.catalogue);
+    renderer->draw(frameScene(stage, assets, bench.table, bench.size, o.onlyQuality < 0 ? 2 : o.onlyQuality,
+                              0, o.view, o.movingCamera));
     if (auto failed = writePng(renderer->readFrame(), o.preview)) {
         std::fprintf(stderr, "baizora-render-bench: %s\n", failed->c_str());
         return 1;
@@ -265,13 +274,18 @@ int main(int argc, char** argv) {
     if (!read) return 2;
     const Options& o = *read;
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    auto catalogue = pool::readRenderCatalogue(BAIZORA_CONTENT_DIR);
+    if (auto* error = std::get_if<ContentError>(&catalogue)) {
+        std::fprintf(stderr, "baizora-render-bench: %s\n", error->message().c_str());
+        return 1;
+    }
     test::TempDir standIns;
     const std::string textures = textureFolder(o.textures, standIns);
     const auto opening = Clock::now();
     auto window = openWindow();
     if (!window) return 1;
     const double windowMs = msSince(opening);
-    Bench bench{*window, {}, {}};
+    Bench bench{*window, {}, std::get<pool::RenderCatalogue>(std::move(catalogue)), {}};
     bench.movingCamera = o.movingCamera;
     bench.options.textureDir = textures;
     bench.options.report = [](const std::string& m) {

@@ -11,7 +11,7 @@ install(TARGETS baizora baizora-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The programs look for their content in ../share/baizora beside their bin/ (ContentLocation.h).
 # The MIDI files are only the sources of the rendered music.
-foreach(folder scenes templates textures sounds music)
+foreach(folder scenes templates render textures sounds music)
   install(DIRECTORY ${PROJECT_SOURCE_DIR}/content/${folder} DESTINATION ${CMAKE_INSTALL_DATADIR}/baizora
           PATTERN "*.mid" EXCLUDE)
 endforeach()

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the table set-ups (content/templates/8Ball.json, 9Ball.json), the match scenes
-(content/scenes/1.json, 2.json) and the player templates.
+(content/scenes/1.json, 2.json), the player templates and the render catalogue of the balls' and
+the cue's meshes and materials (content/render/assets.json).
 
 One world unit is one ball diameter (57.15 mm). A 9-foot table's bed inside the cushions is
 2540 x 1270 mm = 44.44 x 22.22 units, its long axis along x; the head (break) end is at -x.
@@ -301,6 +302,19 @@ def ball_look(number):
     return {"type": "MeshRenderer", "mesh": "sphere", "material": f"ball{number}"}
 
 
+def render_catalogue():
+    # The meshes and materials the scenes name, built by the renderer at start-up. A ball is a
+    # sphere of the balls' radius, faceted finely enough for a smooth outline at any distance the
+    # game shows it (every triangle is vertex work with a software rasteriser); only spheres cast
+    # the renderer's shadows. The cue is 58 inches long with a 13 mm tip and a 31 mm butt.
+    balls = {f"ball{n}": {"texture": f"balls/ball{n}", "specular": 0.25, "shininess": 40.0, "gloss": 1.0}
+             for n in range(16)}
+    return {"meshes": {"sphere": {"shape": "sphere", "radius": 0.5, "segments": 32, "rings": 16,
+                                  "castsShadow": True},
+                       "cue": {"shape": "cue", "length": 25.6, "tipRadius": 0.113, "buttRadius": 0.27}},
+            "materials": {**balls, "cue": {"specular": 0.4, "shininess": 60.0, "gloss": 0.3}}}
+
+
 def aim_line():
     return {"name": "AimLine", "components": [{"type": "LineRenderer", "material": "aim",
                                                "startWidth": 0.14, "endWidth": 0.14}]}
@@ -386,7 +400,7 @@ def write(path, doc):
 if __name__ == "__main__":
     # The content folder to write into: the repository's own unless one is named.
     content = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).resolve().parent.parent / "content"
-    for folder in ("templates", "scenes"):
+    for folder in ("templates", "scenes", "render"):
         (content / folder).mkdir(parents=True, exist_ok=True)
     for scene, name, rows in ((1, "8Ball", EIGHT), (2, "9Ball", NINE)):
         write(content / "templates" / f"{name}Table.json", bare_table(name, rows))
@@ -398,6 +412,7 @@ if __name__ == "__main__":
         write(content / "templates" / f"HumanPlayer{index + 1}.json", player(index))
         for game in ("8Ball", "9Ball"):
             write(content / "templates" / f"{game}AIPlayer{index}.json", computer(game, index))
+    write(content / "render" / "assets.json", render_catalogue())
     write(content / "scenes" / "0.json",
           {"objects": [{"name": "LevelLoader", "components": [{"type": "LevelLoader"}]},
                        {"template": "MenuScreens"}, {"template": "Music"}, *device()]})

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/audio/MixerAudioDevice.h"
+#include "engine/pool/RenderCatalogueFile.h"
 
 namespace Baizora {
 
@@ -24,11 +25,13 @@ std::variant<GameWindow, std::string> openGameWindow(glm::ivec2 size, const std:
                " pixels is larger than this graphics driver draws (" + std::to_string(largest) + " a side)";
     const std::string gpu = sdl->rendererName();
 
+    auto catalogue = pool::readRenderCatalogue(contentDir);
+    if (auto* error = std::get_if<ContentError>(&catalogue)) return "baizora: " + error->message();
     render::RendererOptions options;
     options.textureDir = contentDir / "textures";
     options.report = report;
     std::string reason;
-    auto renderer = WorldRenderer::create(options, reason);
+    auto renderer = WorldRenderer::create(options, std::get<pool::RenderCatalogue>(catalogue), reason);
     if (!renderer) return WindowError{reason}.message();
 
     GameWindow out;

@@ -98,20 +98,21 @@ ScreenLayout collectLayout(Engine& engine) {
     const Screen& screen = engine.screen();
     out.screen = {screen.width, screen.height};
     out.scale = HudLayout::scale(screen);
-    // As the renderer draws them: enabled pictures that have a picture, enabled texts that say something.
-    // Off the screen (a panel slid away) is not on it.
+    // From the lists the renderer draws: enabled pictures that have a picture, enabled texts that say
+    // something. Off the screen (a panel slid away) is not on it.
     const glm::vec4 whole{0, 0, screen.width, screen.height};
     const auto onScreen = [&](const glm::vec4& r) {
         return r.x < whole.z && whole.x < r.x + r.z && r.y < whole.w && whole.y < r.y + r.w;
     };
-    for (const Ref<ScreenTexture>& picture : engine.findAll<ScreenTexture>()) {
-        if (!picture->enabled() || !picture->texture || !onScreen(picture->pixelInset)) continue;
+    const RenderLists& drawn = engine.renderLists();
+    for (const ScreenTexture* picture : drawn.all<ScreenTexture>()) {
+        if (!picture->texture || !onScreen(picture->pixelInset)) continue;
         out.elements.push_back(
             {pathOf(picture->gameObject()), pictureKind(picture->gameObject()), picture->pixelInset, {}});
     }
-    for (const Ref<ScreenText>& text : engine.findAll<ScreenText>()) {
+    for (const ScreenText* text : drawn.all<ScreenText>()) {
         const glm::vec4 rect = textRect(*text, engine.textMetrics());
-        if (!text->enabled() || text->text.empty() || !onScreen(rect)) continue;
+        if (text->text.empty() || !onScreen(rect)) continue;
         out.elements.push_back({pathOf(text->gameObject()), "text", rect, text->text});
     }
     if (const auto* gui = dynamic_cast<const GuiBackend*>(&engine.gui()))

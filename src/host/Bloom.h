@@ -5,6 +5,11 @@
 
 namespace Baizora {
 
-class Bloom final : public Component {};
+class Bloom final : public Component {
+private:
+    // Joins and leaves the renderer's list of its kind.
+    void onEnable() override;
+    void onDisable() override;
+};
 
 }  // namespace Baizora

@@ -38,6 +38,11 @@ public:
     glm::vec3 worldToScreenPoint(glm::vec3 world) const;
     glm::vec3 screenToWorldPoint(glm::vec3 screen) const;
     Ray screenPointToRay(glm::vec2 screen) const;
+
+private:
+    // Joins and leaves the renderer's list of its kind.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace Baizora

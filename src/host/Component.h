@@ -25,13 +25,14 @@ public:
     virtual ~Component() = default;
 
     GameObject& gameObject() const { return *m_object; }
-    Transform& transform() const;
-    World& world() const;
+    // Its object's, kept at hand: physics and the balls ask for them every step.
+    Transform& transform() const { return *m_transform; }
+    World& world() const { return *m_world; }
 
     // The component's own flag; it runs only while this is set and its object is active in the hierarchy.
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    bool isActiveAndEnabled() const { return m_running; }
 
     // Starts a timed routine owned by this component; it ends with the component's object.
     void startRoutine(Routine routine);
@@ -75,6 +76,9 @@ protected:
     virtual void onGui() { m_plainHooks |= ON_GUI; }
     // Just before the object is removed (after onDisable).
     virtual void onDestroy() {}
+    // The frame's hooks have nothing more to do for this component (it only lays out a screen that
+    // nobody sees, say): the engine stops calling them.
+    void leaveFrameHooks() { m_plainHooks = UPDATE | FIXED_UPDATE | LATE_UPDATE | ON_GUI; }
 
 private:
     friend class EngineAccess<Component>;
@@ -86,12 +90,14 @@ private:
     };
 
     GameObject* m_object = nullptr;
+    Transform* m_transform = nullptr;
+    World* m_world = nullptr;
     bool m_enabled = true;
     bool m_awake = false;
     bool m_started = false;
     bool m_running = false;  // onEnable has been called and onDisable not since
     enum PlainHook : unsigned { UPDATE = 1, FIXED_UPDATE = 2, LATE_UPDATE = 4, ON_GUI = 8 };
-    unsigned m_plainHooks = 0;      // the frame hooks found not overridden
+    unsigned m_plainHooks = 0;      // the frame hooks found not overridden, or left
     Subscriptions m_subscriptions;  // cleared right after onDisable
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A scene object: name, active flag, layer, transform and components. The scene owns it; everyone
 // else holds a Ref, which tests absent once the object has been destroyed at the end of a frame.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,7 +91,8 @@ private:
     int m_layer = 0;
     bool m_activeSelf = true;
     bool m_destroyRequested = false;
-    bool m_dormant = false;  // being built by a loader: no lifecycle calls until it is complete
+    bool m_dormant = false;      // being built by a loader: no lifecycle calls until it is complete
+    std::uint64_t m_serial = 0;  // place in the order of creation, given by the scene's store
     Transform m_transform{*this};
     std::vector<std::shared_ptr<Component>> m_components;
 };

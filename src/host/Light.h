@@ -18,6 +18,11 @@ public:
     float spotAngle = 30.0f;  // full cone angle of a spot light, degrees
 
     void visitFields(FieldVisitor& v) override;
+
+private:
+    // Joins and leaves the renderer's list of its kind.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace Baizora

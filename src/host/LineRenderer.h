@@ -41,6 +41,10 @@ public:
     }
 
 private:
+    // Joins and leaves the renderer's list of its kind.
+    void onEnable() override;
+    void onDisable() override;
+
     std::vector<glm::vec3> m_points{2, glm::vec3(0.0f)};
 };
 

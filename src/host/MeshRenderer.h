@@ -15,6 +15,11 @@ public:
     bool isStatic = false;
 
     void visitFields(FieldVisitor& v) override;
+
+private:
+    // Joins and leaves the renderer's list of its kind.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace Baizora

@@ -1,6 +1,7 @@
 #pragma once
 // Weak handle to a scene-owned object or component. The scene owns everything; a Ref only
 // observes it and tests absent once the object has been destroyed (at the end of the frame).
+// Everything runs on one thread, so a Ref that has not expired gives its pointer without locking.
 #include <memory>
 
 #include "host/Assert.h"
@@ -12,13 +13,14 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(const std::shared_ptr<T>& p) : m_ptr(p) {}
-    Ref(std::weak_ptr<T> p) : m_ptr(std::move(p)) {}
+    Ref(const std::shared_ptr<T>& p) : m_ptr(p), m_raw(p.get()) {}
+    Ref(std::weak_ptr<T> p) : m_ptr(std::move(p)), m_raw(m_ptr.lock().get()) {}
     template <class U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : m_ptr(other.weak()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+        : m_ptr(other.weak()), m_raw(other.get()) {}
 
     // The object, or nullptr once it is gone. Valid until the end of the current frame; never store it.
-    T* get() const { return m_ptr.lock().get(); }
+    T* get() const { return m_ptr.expired() ? nullptr : m_raw; }
     // Only on a live object: test the Ref first.
     T* operator->() const {
         T* p = get();
@@ -29,7 +31,10 @@ public:
     explicit operator bool() const { return !m_ptr.expired(); }
 
     const std::weak_ptr<T>& weak() const { return m_ptr; }
-    void reset() { m_ptr.reset(); }
+    void reset() {
+        m_ptr.reset();
+        m_raw = nullptr;
+    }
 
     // Same live object, or both absent.
     template <class U>
@@ -46,6 +51,7 @@ public:
 
 private:
     std::weak_ptr<T> m_ptr;
+    T* m_raw = nullptr;  // what m_ptr points to, read only while it has not expired
 };
 
 }  // namespace Baizora

@@ -20,6 +20,11 @@ public:
     Alignment alignment = Alignment::LEFT;
 
     void visitFields(FieldVisitor& v) override;
+
+private:
+    // Joins and leaves the renderer's list of its kind.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace Baizora

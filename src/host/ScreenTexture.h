@@ -15,6 +15,11 @@ public:
     glm::vec4 pixelInset{0.0f, 0.0f, 32.0f, 32.0f};  // x, y (origin bottom-left), width, height
 
     void visitFields(FieldVisitor& v) override;
+
+private:
+    // Joins and leaves the renderer's list of its kind.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace Baizora

@@ -10,6 +10,11 @@ namespace Baizora {
 class TableModel final : public Component, public TableDimensions {
 public:
     void visitFields(FieldVisitor& v) override;
+
+private:
+    // Joins and leaves the renderer's list of its kind.
+    void onEnable() override;
+    void onDisable() override;
 };
 
 }  // namespace Baizora

@@ -57,8 +57,22 @@ TEST(WholeGames, IdleStepsLeftOutPlayTheSameGamesAsSteppedOnes) {
         }
 }
 
+// Nobody sees the simulator's screen, so nothing is laid out on it and the camera stays put: the game
+// must not notice.
+TEST(WholeGames, GamesWithNoScreenPlayLikeGamesWithOne) {
+    for (int scene : {1, 2}) {
+        GameSettings s;
+        s.scene = scene;
+        s.seed = 6;
+        const std::string unseen = withoutWallClock(playGame(s, freshContent()), s.seed);
+        s.screenShown = true;
+        EXPECT_EQ(unseen, withoutWallClock(playGame(s, freshContent()), s.seed)) << "scene " << scene;
+    }
+}
+
 // The simulator reads the content once and plays every game from it: a game must come out the same
-// whether its tables, pictures and clips were read for it or left over from the games before it.
+// whether its tables, pictures, clips and cushion hulls were made for it or left over from the games
+// before it.
 TEST(WholeGames, GamesFromSharedContentPlayLikeGamesFromFreshlyReadContent) {
     const auto shared = freshContent();
     for (int scene : {1, 2, 1})
@@ -70,6 +84,7 @@ TEST(WholeGames, GamesFromSharedContentPlayLikeGamesFromFreshlyReadContent) {
                       withoutWallClock(playGame(s, freshContent()), seed))
                 << "scene " << scene << ", seed " << seed;
         }
+    EXPECT_GT(shared->hulls().size(), 0u);  // the later games took their hulls from the cache
 }
 
 TEST(WholeGames, SameSeedSameGameAndOtherSeedsOtherRacks) {

@@ -135,6 +135,39 @@ TEST(FrameOrder, HooksLeftEmptyDropOutAndTheRestKeepTheirOrder) {
                                      "B.lateUpdate", "C.lateUpdate", "A.onGui", "C.onGui"));
 }
 
+// Leaves every frame hook in its second update.
+class Leaver : public Recorder {
+protected:
+    void update() override {
+        Recorder::update();
+        if (++m_updates == 2) leaveFrameHooks();
+    }
+
+private:
+    int m_updates = 0;
+};
+
+// A component that leaves its frame hooks gets none of them from then on, the later hooks of that
+// very frame included, while the others keep theirs in their order.
+TEST(FrameOrder, HooksLeftInAnUpdateStopAtOnce) {
+    std::vector<std::string> journal;
+    TestEngine t;
+    t->createObject("A")->addComponent<Recorder>()->journal = &journal;
+    t->createObject("L")->addComponent<Leaver>()->journal = &journal;
+    t->createObject("C")->addComponent<Recorder>()->journal = &journal;
+    t.frames(1, 1.0f / 240.0f);
+    journal.clear();
+    t.frames(1, 1.0f / 240.0f);
+    EXPECT_THAT(journal,
+                ElementsAre("A.fixedUpdate", "L.fixedUpdate", "C.fixedUpdate", "A.update", "L.update",
+                            "C.update", "A.lateUpdate", "C.lateUpdate", "A.onGui", "C.onGui"));
+    journal.clear();
+    t.frames(2, 1.0f / 240.0f);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& s) { return s[0] == 'L'; }),
+              0);
+    EXPECT_EQ(journal.size(), 16u);
+}
+
 TEST(FrameOrder, TimeScaleZeroRunsNoPhysicsSteps) {
     std::vector<std::string> journal;
     TestEngine t;

@@ -23,12 +23,16 @@ TEST(Lifetime, DestroyedObjectIsAbsentToEveryHolderAfterTheFrame) {
     t->destroy(*obj);
     // Still there for the rest of the frame.
     EXPECT_TRUE(obj && comp && byFind && child);
+    const Ref<Base> upcast = comp.as<Derived>();
+    EXPECT_EQ(upcast.get(), comp.get());
     t.frames(1);
     EXPECT_FALSE(obj);
     EXPECT_FALSE(comp);
     EXPECT_FALSE(byFind);
     EXPECT_FALSE(child);  // children go with their parent
     EXPECT_EQ(obj.get(), nullptr);
+    EXPECT_EQ(upcast.get(), nullptr);
+    EXPECT_EQ(held[1].get(), nullptr);
     int visited = 0;
     for (auto& h : held)
         if (h) ++visited;  // the loops of the game skip absent entries like this

@@ -1,8 +1,8 @@
 // The meshes made in code: the ball map layout and the table's dimensions.
 #include <gtest/gtest.h>
 
+#include "engine/pool/mesh/TableBuilder.h"
 #include "engine/render/mesh/MeshShapes.h"
-#include "engine/render/mesh/TableBuilder.h"
 #include "engine/render/mesh/Triangulate.h"
 
 namespace Baizora::render {
@@ -76,15 +76,16 @@ TEST(MeshTest, EarClippingCoversAConcaveOutlineExactly) {
 
 TEST(MeshTest, TableFollowsItsDimensions) {
     const TableDimensions t;
-    const std::vector<TablePart> parts = buildTable(t);
-    auto part = [&](TablePartKind kind) -> const MeshData& {
-        for (const TablePart& p : parts)
+    const std::vector<pool::TablePart> parts = pool::buildTable(t);
+    auto part = [&](pool::TablePartKind kind) -> const MeshData& {
+        for (const pool::TablePart& p : parts)
             if (p.kind == kind) return p.mesh;
         throw std::runtime_error("missing part");
     };
-    const MeshData& cloth = part(TablePartKind::Cloth);
+    const MeshData& cloth = part(pool::TablePartKind::Cloth);
     // The cloth is open over every hole and covers the bed between them.
-    for (const PocketHole& hole : pocketHoles(t)) EXPECT_FALSE(faceCoversPoint(cloth, hole.centre));
+    for (const pool::PocketHole& hole : pool::pocketHoles(t))
+        EXPECT_FALSE(faceCoversPoint(cloth, hole.centre));
     EXPECT_TRUE(faceCoversPoint(cloth, {0.0f, 0.0f}));
     EXPECT_TRUE(faceCoversPoint(cloth, {t.halfLength - 1.5f, t.halfWidth - 0.3f}));
     const float bed = 4.0f * (t.halfLength + t.cushionWidth) * (t.halfWidth + t.cushionWidth);
@@ -92,7 +93,7 @@ TEST(MeshTest, TableFollowsItsDimensions) {
     EXPECT_GT(area(cloth), bed - 6.0f * 3.5f);
 
     // Cushion noses stand at the nose height on the bed's edge; the corner jaws are a mouth apart.
-    const MeshData& cushions = part(TablePartKind::Cushion);
+    const MeshData& cushions = part(pool::TablePartKind::Cushion);
     float noseY = -1.0f, jawX = 0.0f, jawZ = 0.0f;
     for (const Vertex& v : cushions.vertices) {
         if (std::abs(v.position.z - t.halfWidth) < 1e-4f && v.position.x > 0.0f) {
@@ -105,7 +106,7 @@ TEST(MeshTest, TableFollowsItsDimensions) {
     EXPECT_NEAR(glm::length(glm::vec2(t.halfLength - jawX, t.halfWidth - jawZ)), t.cornerMouth, 1e-3f);
 
     // Sights: 3 per half long rail and 3 per end rail, 18 diamonds of two triangles.
-    EXPECT_EQ(part(TablePartKind::Sight).indices.size(), 18u * 6u);
+    EXPECT_EQ(part(pool::TablePartKind::Sight).indices.size(), 18u * 6u);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 // An offscreen window (SDL's offscreen driver, Mesa), a renderer reading stand-in textures from a
-// temporary folder, and the table with a few balls, seen from above.
+// temporary folder, the game's own render catalogue, and the table with a few balls, seen from above.
 #include <memory>
 #include <string>
 #include <vector>
@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/SdlWindow.h"
-#include "engine/render/TableStage.h"
+#include "engine/pool/RenderAssets.h"
+#include "engine/pool/RenderCatalogueFile.h"
+#include "engine/pool/TableStage.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "render/StandInTextures.h"
 #include "support/OffscreenWindow.h"
@@ -35,20 +37,27 @@ public:
             ADD_FAILURE() << error;
             return;
         }
-        stage = std::make_unique<render::TableStage>(*renderer, table);
+        auto read = pool::readRenderCatalogue(BAIZORA_TEST_CONTENT_DIR);
+        if (auto* failed = std::get_if<ContentError>(&read)) {
+            ADD_FAILURE() << failed->message();
+            return;
+        }
+        catalogue = std::get<pool::RenderCatalogue>(std::move(read));
+        stage = std::make_unique<pool::TableStage>(*renderer, table);
+        assets = std::make_unique<pool::RenderAssets>(*renderer, catalogue);
     }
 
-    bool ready() const { return stage != nullptr; }
+    bool ready() const { return assets != nullptr; }
 
     // The table, the cue ball at (-11, 0.5, 0), the 3 (red) at (8, 0.5, 3), camera straight above.
     render::RenderScene tableScene() const {
         render::RenderScene scene;
-        scene.camera = render::TableStage::camera({0.0f, 40.0f, 0.001f}, {0.0f, 0.0f, 0.0f}, 45.0f, m_size);
-        scene.lights = render::TableStage::lights(table);
+        scene.camera = pool::TableStage::camera({0.0f, 40.0f, 0.001f}, {0.0f, 0.0f, 0.0f}, 45.0f, m_size);
+        scene.lights = pool::TableStage::lights(table);
         scene.settings = render::RenderSettings::forQuality(1);
         stage->addTable(scene);
-        scene.meshes.push_back(stage->ball(0, cueBall, glm::quat(1, 0, 0, 0)));
-        scene.meshes.push_back(stage->ball(3, redBall, glm::quat(1, 0, 0, 0)));
+        scene.meshes.push_back(assets->ball(0, cueBall, glm::quat(1, 0, 0, 0)));
+        scene.meshes.push_back(assets->ball(3, redBall, glm::quat(1, 0, 0, 0)));
         return scene;
     }
 
@@ -70,7 +79,9 @@ public:
     std::vector<std::string> reports;
     std::unique_ptr<SdlWindow> window;
     std::unique_ptr<render::GlRenderer> renderer;
-    std::unique_ptr<render::TableStage> stage;
+    pool::RenderCatalogue catalogue;
+    std::unique_ptr<pool::TableStage> stage;
+    std::unique_ptr<pool::RenderAssets> assets;
     const TempDir& dir() const { return m_dir; }
 
 private:

@@ -1,4 +1,6 @@
 // Frames drawn offscreen by real Mesa and read back.
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -29,6 +31,15 @@ int differingPixels(const Image& a, const Image& b) {
     return n;
 }
 
+// The largest difference of one colour channel between two pictures of one size.
+int largestChannelStep(const Image& a, const Image& b) {
+    if (a.rgba.size() != b.rgba.size()) return 256;
+    int largest = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); ++i)
+        largest = std::max(largest, std::abs(a.rgba[i] - b.rgba[i]));
+    return largest;
+}
+
 class RenderTest : public ::testing::Test {
 protected:
     RenderRig rig;
@@ -38,16 +49,17 @@ protected:
     // draws every frame from scratch, as the cached one's frames must look.
     struct Reference {
         std::unique_ptr<render::GlRenderer> renderer;
-        std::unique_ptr<render::TableStage> stage;
+        std::unique_ptr<pool::TableStage> stage;
+        std::unique_ptr<pool::RenderAssets> assets;
         std::string error;
     };
-    Reference reference() const {
+    Reference reference(render::RendererOptions options = {}) const {
         Reference out;
-        render::RendererOptions options;
         options.textureDir = rig.dir().path();
         out.renderer = render::GlRenderer::create(options, out.error);
         if (!out.renderer) return out;
-        out.stage = std::make_unique<render::TableStage>(*out.renderer, rig.table);
+        out.stage = std::make_unique<pool::TableStage>(*out.renderer, rig.table);
+        out.assets = std::make_unique<pool::RenderAssets>(*out.renderer, rig.catalogue);
         out.renderer->setStaticCacheEnabled(false);
         return out;
     }
@@ -90,7 +102,7 @@ TEST_F(RenderTest, BallsClothAndLineShowTheirColours) {
 TEST_F(RenderTest, BallsCastSoftShadowsAwayFromTheLamp) {
     RenderScene scene = rig.tableScene();
     // A low lamp to the ball's left throws a long shadow to its right.
-    scene.lights.keyPosition = rig.redBall + glm::vec3(-12.0f, 7.0f, 0.0f);
+    scene.lights.lamps.front().position = rig.redBall + glm::vec3(-12.0f, 7.0f, 0.0f);
     for (int quality : {1, 2}) {
         scene.settings.shadowQuality = quality;
         const Image frame = rig.draw(scene);
@@ -106,7 +118,7 @@ TEST_F(RenderTest, BallsCastSoftShadowsAwayFromTheLamp) {
 TEST_F(RenderTest, BloomBrightensAroundBrightThingsOnly) {
     RenderScene scene = rig.tableScene();
     // Glow starts above the brightness of lit white paint: a strong lamp makes the cue ball glare.
-    scene.lights.keyColour *= 2.5f;
+    scene.lights.lamps.front().colour *= 2.5f;
     scene.settings.bloom = false;
     const Image plain = rig.draw(scene);
     scene.settings.bloom = true;
@@ -118,11 +130,20 @@ TEST_F(RenderTest, BloomBrightensAroundBrightThingsOnly) {
     EXPECT_GT(sumDiff(plain, bloomed, ball, 10), 0);
     const glm::ivec2 cloth = RenderRig::project(scene, {4.0f, 0.0f, -8.0f});
     EXPECT_LT(sumDiff(plain, bloomed, cloth, 2), 25 * 8);
+
+    // The screen's pictures lie over the glow and do not glow themselves: a white square on the
+    // open cloth leaves the cloth just beside it as it was.
+    const glm::vec2 corner = glm::vec2(cloth) - 20.0f;
+    scene.quads = {{"", glm::vec4(0.5f), {corner.x, corner.y, 40.0f, 40.0f}}};
+    const Image covered = rig.draw(scene);
+    EXPECT_GT(brightness(covered.pixel(cloth.x, cloth.y)), 240);
+    for (const glm::ivec2 beside : {cloth + glm::ivec2(28, 0), cloth - glm::ivec2(0, 28)})
+        EXPECT_LT(sumDiff(bloomed, covered, beside, 2), 25 * 2) << beside.x << ", " << beside.y;
 }
 
 TEST_F(RenderTest, FogChangesDistantThingsMoreThanNearOnes) {
     RenderScene scene = rig.tableScene();
-    scene.camera = render::TableStage::camera({-40.0f, 14.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 50.0f, {640, 360});
+    scene.camera = pool::TableStage::camera({-40.0f, 14.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 50.0f, {640, 360});
     scene.settings.fog = false;
     const Image clear = rig.draw(scene);
     scene.settings.fog = true;
@@ -156,7 +177,7 @@ TEST_F(RenderTest, CachedStillLayerGivesTheFullRedrawsImage) {
         RenderScene scene = rig.tableScene();
         scene.settings = render::RenderSettings::forQuality(quality);
         scene.meshes.push_back(
-            rig.stage->cue(rig.cueBall - glm::vec3(1.0f, -0.2f, 0.0f), {1.0f, -0.1f, 0.0f}));
+            rig.assets->cue(rig.cueBall - glm::vec3(1.0f, -0.2f, 0.0f), {1.0f, -0.1f, 0.0f}));
         std::swap(scene.meshes[scene.meshes.size() - 1], scene.meshes[scene.meshes.size() - 2]);
         render::LineStrip line;
         line.points = {rig.cueBall, rig.redBall};
@@ -285,7 +306,7 @@ TEST_F(RenderTest, TheScreenLayerAfterAPanelChangesEqualsAFullRedraw) {
          false},
     };
     const long long whole = 640LL * 360;
-    // Quality 2 blooms, and then the layer is laid over the window instead of into the picture.
+    // Quality 2 blooms: the glow is made from the picture without the layer, and added under it.
     for (int quality : {1, 2}) {
         SCOPED_TRACE(quality);
         RenderScene scene = rig.tableScene();
@@ -335,7 +356,7 @@ TEST_F(RenderTest, TheMultisampledStillLayerIsMadeAgainEachTimeItIsDrawnSharp) {
     reference->draw(single);
     EXPECT_GT(differingPixels(first, reference->readFrame()), 100) << "the edges are smoothed by the samples";
 
-    scene.lights.keyColour *= 0.8f;
+    scene.lights.lamps.front().colour *= 0.8f;
     const Image dimmer = rig.draw(scene);
     EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
     EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
@@ -355,6 +376,31 @@ TEST_F(RenderTest, TheMultisampledStillLayerIsMadeAgainEachTimeItIsDrawnSharp) {
     EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
     EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
     EXPECT_EQ(differingPixels(rested, first), 0);
+}
+
+TEST_F(RenderTest, TheMultisampledStillLayerDrawnInBandsIsTheWholeDrawnAtOnce) {
+    // Bands of 37 rows: the last one shorter, and the table's edges, shadows and the vignette
+    // running across band borders.
+    render::RendererOptions banded;
+    banded.stillBandPixels = 640 * 37;
+    render::RendererOptions whole;
+    whole.stillBandPixels = 640 * 360;
+    const Reference inBands = reference(banded);
+    const Reference atOnce = reference(whole);
+    ASSERT_TRUE(inBands.renderer && atOnce.renderer) << inBands.error << atOnce.error;
+    RenderScene scene = rig.tableScene();
+    scene.settings = render::RenderSettings::forQuality(2);
+    scene.camera.view = glm::rotate(scene.camera.view, 0.2f, glm::vec3(0.0f, 1.0f, 0.0f));
+    inBands.renderer->draw(scene);
+    ASSERT_GT(inBands.renderer->lastFrame().samples, 1);
+    const Image bands = inBands.renderer->readFrame();
+    atOnce.renderer->draw(scene);
+    // A band's pixels lie elsewhere in its own target, and the driver's interpolation rounds a
+    // few of them a step or two differently; a band out of place or shaded for another place is
+    // far off (the vignette shaded for the band's own place is 18 steps off, in most pixels).
+    const Image one = atOnce.renderer->readFrame();
+    EXPECT_LE(largestChannelStep(bands, one), 4);
+    EXPECT_LT(differingPixels(bands, one), 640 * 360 / 1000);
 }
 
 TEST_F(RenderTest, AnIncompleteTargetIsReportedOnceAndTheNextGoodFrameDrawsAsBefore) {

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/mesh/PocketHoles.h"
+#include "engine/pool/mesh/PocketHoles.h"
 #include "game/table/PocketTrigger.h"
 #include "host/CylinderCollider.h"
 #include "host/TableModel.h"
@@ -36,13 +36,13 @@ TEST(TableDimensions, DrawnHolesAreTheOpeningsOfTheGeneratedTable) {
         TableFixture f(game);
         const auto models = f.setup->getComponentsInChildren<TableModel>();
         ASSERT_EQ(models.size(), 1u) << game;
-        const auto holes = render::pocketHoles(*models.front());
+        const auto holes = pool::pocketHoles(*models.front());
         const auto triggers = f.setup->getComponentsInChildren<PocketTrigger>();
         ASSERT_EQ(triggers.size(), names.size()) << game;
         for (const auto& trigger : triggers) {
             const auto at = std::find(names.begin(), names.end(), trigger->triggerID);
             ASSERT_NE(at, names.end()) << trigger->triggerID;
-            const render::PocketHole& hole = holes[static_cast<std::size_t>(at - names.begin())];
+            const pool::PocketHole& hole = holes[static_cast<std::size_t>(at - names.begin())];
             const glm::vec3 opening = trigger->transform().position();
             EXPECT_NEAR(hole.centre.x, opening.x, 1e-3f) << game << " " << trigger->triggerID;
             EXPECT_NEAR(hole.centre.y, opening.z, 1e-3f) << game << " " << trigger->triggerID;

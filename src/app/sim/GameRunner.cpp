@@ -3,8 +3,6 @@
 #include <chrono>
 #include <set>
 
-#include <unistd.h>
-
 #include "engine/core/Engine.h"
 #include "game/GameComponents.h"
 #include "game/SettingKeys.h"
@@ -90,18 +88,16 @@ nlohmann::ordered_json GameReport::toJson(int game, unsigned long long seed) con
 
 GameReport playGame(const GameSettings& settings, const std::shared_ptr<ContentCache>& content) {
     const auto started = std::chrono::steady_clock::now();
-    // A settings store of the game's own, so that runs never touch the player's settings.
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("baizora-game-" + std::to_string(::getpid()) + "-" + std::to_string(settings.seed));
     GameReport report;
     {
         EngineConfig config;
         config.contentDir = content->dir();
         config.content = content;
-        config.settingsFile = dir / "settings.json";
+        // A settings store of the game's own, so that runs never touch the player's settings.
+        config.settingsInMemory = true;
         config.seed = settings.seed;
         config.logToStderr = false;
-        config.screenShown = false;
+        config.screenShown = settings.screenShown;
         config.skipIdleSteps = settings.skipIdleSteps;
         Engine engine(config, gameComponents());
         engine.log().setCapacity(200);
@@ -124,8 +120,6 @@ GameReport playGame(const GameSettings& settings, const std::shared_ptr<ContentC
         report = watcher.report;
         report.simSeconds = engine.time().time();
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return report;
 }

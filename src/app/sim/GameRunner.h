@@ -15,6 +15,7 @@ struct GameSettings {
     double maxSeconds = 1800.0;  // game time after which an undecided game is given up
     float frameSeconds = 1.0f / 60.0f;
     bool skipIdleSteps = true;  // false: Bullet steps even when nothing is awake (to compare the two)
+    bool screenShown = false;   // true: the screen is laid out as for a player (to compare the two)
 };
 
 struct GameReport {

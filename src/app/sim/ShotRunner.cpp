@@ -1,6 +1,5 @@
 #include "app/sim/ShotRunner.h"
 
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -339,9 +338,7 @@ std::variant<ShotResult, std::string> runShot(const ShotScenario& scenario,
                                               const std::filesystem::path& contentDir) {
     EngineConfig config;
     config.contentDir = contentDir;
-    // A shot writes no settings; the file is never created.
-    config.settingsFile = std::filesystem::temp_directory_path() /
-                          ("baizora-shot-" + std::to_string(::getpid())) / "settings.json";
+    config.settingsInMemory = true;  // never the player's
     config.logToStderr = false;
     config.screenShown = false;
     Engine engine(config, gameComponents());

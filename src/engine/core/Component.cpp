@@ -6,22 +6,10 @@
 
 namespace Baizora {
 
-Transform& Component::transform() const {
-    return m_object->transform();
-}
-
-World& Component::world() const {
-    return m_object->world();
-}
-
 void Component::setEnabled(bool enabled) {
     if (m_enabled == enabled) return;
     m_enabled = enabled;
     if (m_object) ComponentHooks::sync(*this, m_object->activeInHierarchy() && !m_object->destroyRequested());
-}
-
-bool Component::isActiveAndEnabled() const {
-    return m_running;
 }
 
 void Component::startRoutine(Routine routine) {

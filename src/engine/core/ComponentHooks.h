@@ -39,7 +39,11 @@ public:
     static bool isRunning(const Component& c) { return c.m_running; }
     static bool hasStarted(const Component& c) { return c.m_started; }
     static void markStarted(Component& c) { c.m_started = true; }
-    static void bind(Component& c, GameObject& owner) { c.m_object = &owner; }
+    static void bind(Component& c, GameObject& owner, Transform& transform, World& world) {
+        c.m_object = &owner;
+        c.m_transform = &transform;
+        c.m_world = &world;
+    }
 
     // Wakes, enables or disables `c` to match whether its object is active and it is enabled.
     static void sync(Component& c, bool objectActive) {

@@ -7,6 +7,7 @@
 #include "engine/core/GameObjectAccess.h"
 #include "engine/core/JsonDescribe.h"
 #include "engine/core/JsonFieldReader.h"
+#include "engine/core/LightBudget.h"
 #include "engine/core/PoseReader.h"
 #include "host/World.h"
 
@@ -111,15 +112,13 @@ std::optional<ContentError> ContentLoader::buildInstance(ContentBuild& b, const 
     if (std::find(m_instantiating.begin(), m_instantiating.end(), name) != m_instantiating.end())
         return ContentError{b.file, path, "template", "template \"" + name + "\" contains itself"};
     const fs::path file = m_dir / "templates" / (name + ".json");
-    // No file system error escapes: a name too long for a file name is simply no template.
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
+    if (!hasTemplate(name))
         return ContentError{b.file, path, "template", "no template \"" + excerpt(name) + "\""};
     auto doc = m_content.document(file);
     if (auto* err = std::get_if<ContentError>(&doc)) return *err;
 
     ContentBuild inner;
-    inner.file = fs::relative(file, m_dir).string();
+    inner.file = (fs::path("templates") / (name + ".json")).lexically_normal().string();
     m_instantiating.push_back(name);
     std::shared_ptr<GameObject> root;
     auto err = buildObject(inner, *std::get<const json*>(doc), parent, "", root);
@@ -181,14 +180,18 @@ void ContentLoader::discard(ContentBuild& b) {
 
 bool ContentLoader::hasTemplate(std::string_view name) const {
     if (name.empty() || name.front() == '/' || name.find("..") != std::string_view::npos) return false;
+    const fs::path file = m_dir / "templates" / (std::string(name) + ".json");
+    // Read once, it stays: the folder does not change while the program runs. No file system error
+    // escapes: a name too long for a file name is simply no template.
     std::error_code ec;
-    return fs::is_regular_file(m_dir / "templates" / (std::string(name) + ".json"), ec);
+    return m_content.holds(file) || fs::is_regular_file(file, ec);
 }
 
 std::optional<ContentError> ContentLoader::buildScene(int index, ContentBuild& b) {
-    const fs::path file = m_dir / "scenes" / (std::to_string(index) + ".json");
-    b.file = fs::relative(file, m_dir).string();
-    if (!fs::exists(file)) return ContentError{b.file, "-", "-", "no such scene"};
+    const fs::path name = fs::path("scenes") / (std::to_string(index) + ".json");
+    const fs::path file = m_dir / name;
+    b.file = name.string();
+    if (!m_content.holds(file) && !fs::exists(file)) return ContentError{b.file, "-", "-", "no such scene"};
     auto doc = m_content.document(file);
     if (auto* err = std::get_if<ContentError>(&doc)) return *err;
     const json& scene = *std::get<const json*>(doc);
@@ -215,7 +218,9 @@ std::optional<ContentError> ContentLoader::buildTemplate(std::string_view name, 
 
 std::variant<std::vector<std::shared_ptr<GameObject>>, ContentError> ContentLoader::loadScene(int index) {
     ContentBuild b;
-    if (auto err = buildScene(index, b)) {
+    std::optional<ContentError> err = buildScene(index, b);
+    if (!err) err = checkLightBudget(b, &m_store);
+    if (err) {
         discard(b);
         return *err;
     }
@@ -227,7 +232,9 @@ std::variant<std::shared_ptr<GameObject>, ContentError> ContentLoader::instantia
                                                                                    glm::vec3 position,
                                                                                    glm::quat rotation) {
     ContentBuild b;
-    if (auto err = buildTemplate(name, position, rotation, b)) {
+    std::optional<ContentError> err = buildTemplate(name, position, rotation, b);
+    if (!err) err = checkLightBudget(b, &m_store);
+    if (err) {
         discard(b);
         return *err;
     }
@@ -256,6 +263,7 @@ std::optional<ContentError> ContentLoader::validateAll() {
         } else {
             err = buildTemplate(f.stem().string(), {}, {1, 0, 0, 0}, b);
         }
+        if (!err) err = checkLightBudget(b, nullptr);
         discard(b);  // nothing was woken, so nothing runs
         if (err) return err;
     }

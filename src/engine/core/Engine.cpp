@@ -5,6 +5,7 @@
 #include "engine/core/PointerRouter.h"
 #include "engine/core/TimeAccess.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/MemorySettings.h"
 #include "engine/platform/SettingsFile.h"
 #include "host/Assert.h"
 #include "host/AudioSource.h"
@@ -58,11 +59,15 @@ Engine::Engine(EngineConfig config, ComponentRegistry registry, Backends backend
         m_assets.setKnownMeshes(m_backends.renderer->meshNames());
         m_assets.setKnownMaterials(m_backends.renderer->materialNames());
     }
-    m_settings = std::make_unique<SettingsFile>(
-        m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
+    if (m_config.settingsInMemory)
+        m_settings = std::make_unique<MemorySettings>();
+    else
+        m_settings = std::make_unique<SettingsFile>(
+            m_config.settingsFile.empty() ? SettingsFile::defaultPath() : m_config.settingsFile, m_log);
     TimeAccess::setFixedDeltaTime(m_time, m_config.fixedDeltaTime);
     m_physics = std::make_unique<PhysicsWorld>();
     m_physics->setSkipsIdleSteps(m_config.skipIdleSteps);
+    m_physics->shareHulls(m_content->hulls());
     m_pointer = std::make_unique<PointerRouter>(*this);
     m_systems.push_back(m_physics.get());
     m_systems.push_back(m_pointer.get());
@@ -105,8 +110,11 @@ void Engine::runFrameHook() {
     }
     for (Component* c : hooks.components) {
         if (!c->isActiveAndEnabled() || !ComponentHooks::hasStarted(*c)) continue;
-        ComponentHooks::call<H>(*c);
-        if (ComponentHooks::isPlain(*c, H)) hooks.current = false;
+        // Found empty, or left since the list was made: out of the next one.
+        if (ComponentHooks::isPlain(*c, H))
+            hooks.current = false;
+        else
+            ComponentHooks::call<H>(*c);
     }
 }
 

@@ -23,6 +23,7 @@
 #include "engine/gui/ScriptedGui.h"
 #include "engine/platform/InputFeeder.h"
 #include "engine/render/FontMetrics.h"
+#include "engine/render/RenderLists.h"
 #include "host/Assert.h"
 #include "host/ComponentRegistry.h"
 #include "host/World.h"
@@ -33,7 +34,8 @@ struct EngineConfig {
     std::filesystem::path contentDir = BAIZORA_DEFAULT_CONTENT_DIR;
     // What is read from contentDir, shared with the other engines given the same; empty: a cache of its own.
     std::shared_ptr<ContentCache> content{};
-    std::filesystem::path settingsFile;                        // empty: the default place (see SettingsFile)
+    std::filesystem::path settingsFile;  // empty: the default place (see SettingsFile)
+    bool settingsInMemory = false;  // true: a store of the run's own that no file holds (settingsFile unused)
     std::filesystem::path fontFile = render::kScreenFontFile;  // what screen texts are measured with
     std::uint64_t seed = 1;
     bool logToStderr = true;
@@ -56,6 +58,10 @@ public:
     static Engine& of(World& world) {
         BAIZORA_ASSERT(dynamic_cast<Engine*>(&world), "a World that is not the engine");
         return static_cast<Engine&>(world);
+    }
+    static const Engine& of(const World& world) {
+        BAIZORA_ASSERT(dynamic_cast<const Engine*>(&world), "a World that is not the engine");
+        return static_cast<const Engine&>(world);
     }
     ~Engine() override;
 
@@ -104,6 +110,9 @@ public:
     TextureRef texture(std::string_view name) override { return m_assets.textureOrNull(name); }
     AssetLibrary& assets() { return m_assets; }
     PhysicsWorld& physicsWorld() { return *m_physics; }
+    // The enabled render components, which the renderer draws.
+    RenderLists& renderLists() { return m_renderLists; }
+    const RenderLists& renderLists() const { return m_renderLists; }
 
     // Calls hook H on every running component that has had its first frame, in creation order,
     // skipping any that stop running before their turn comes. Components found to leave the hook
@@ -125,6 +134,7 @@ private:
     Random m_random;
     std::unique_ptr<Settings> m_settings;
     Time m_time;
+    RenderLists m_renderLists;  // before the store: its components leave the lists as they go
     ObjectStore m_store;
     std::shared_ptr<ContentCache> m_content;
     AssetLibrary m_assets;

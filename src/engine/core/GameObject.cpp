@@ -24,7 +24,7 @@ void GameObject::setActive(bool active) {
 }
 
 void GameObject::attach(std::shared_ptr<Component> component) {
-    ComponentHooks::bind(*component, *this);
+    ComponentHooks::bind(*component, *this, m_transform, m_world);
     m_components.push_back(component);
     WorldAccess::componentAttached(m_world);
     ComponentHooks::sync(*component, activeInHierarchy() && !m_destroyRequested);

@@ -14,6 +14,9 @@ public:
     static void setActiveSelf(GameObject& o, bool active) { o.m_activeSelf = active; }
     static void markDestroyRequested(GameObject& o) { o.m_destroyRequested = true; }
     static void refreshActivation(GameObject& o) { o.refreshActivation(); }
+    // Objects created later have larger serials; the order of creation is the order of drawing.
+    static void setSerial(GameObject& o, std::uint64_t serial) { o.m_serial = serial; }
+    static std::uint64_t serial(const GameObject& o) { return o.m_serial; }
 };
 
 using GameObjectAccess = EngineAccess<GameObject>;

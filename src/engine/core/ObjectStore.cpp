@@ -10,6 +10,7 @@ namespace Baizora {
 
 std::shared_ptr<GameObject> ObjectStore::create(World& world, std::string name, Transform* parent) {
     auto object = std::make_shared<GameObject>(world, std::move(name));
+    GameObjectAccess::setSerial(*object, ++m_lastSerial);
     if (parent) object->transform().setParent(parent, false);
     m_objects.push_back(object);
     m_componentsDirty = true;

@@ -53,6 +53,7 @@ private:
     };
     mutable std::unordered_map<std::type_index, TypeIndices> m_byType;
     bool m_destroyPending = false;
+    std::uint64_t m_lastSerial = 0;
 };
 
 }  // namespace Baizora

@@ -13,40 +13,40 @@ void RoutineScheduler::clear() {
     m_routines.clear();
 }
 
-bool RoutineScheduler::step(Entry& e, double gameTime, long frame) {
-    e.handle.resume();
-    if (e.handle.done()) return false;
-    e.wakeAt = gameTime + e.handle.promise().pendingWait;
-    e.lastFrame = frame;
-    return true;
+std::optional<double> RoutineScheduler::step(Routine::Handle handle) {
+    handle.resume();
+    if (handle.done()) return std::nullopt;
+    return handle.promise().pendingWait;
 }
 
 void RoutineScheduler::start(Component& owner, Routine routine, double gameTime, long frame) {
-    Entry e{owner.weak_from_this(), routine.release(), 0.0, frame};
-    if (!e.handle) return;
-    if (step(e, gameTime, frame))
-        m_routines.push_back(e);
+    const Routine::Handle handle = routine.release();
+    if (!handle) return;
+    if (const auto wait = step(handle))
+        m_routines.push_back({owner.weak_from_this(), handle, gameTime + *wait, frame});
     else
-        e.handle.destroy();
+        handle.destroy();
 }
 
 void RoutineScheduler::resume(double gameTime, long frame) {
-    // Routines started while we resume are appended; the index loop reaches them but their
-    // lastFrame keeps them waiting for the next frame.
+    // Routines started while one resumes are appended, which may move the list: entries are reached
+    // by index. The loop reaches the new ones, but their lastFrame keeps them waiting for the next frame.
     for (std::size_t i = 0; i < m_routines.size();) {
-        Entry e = m_routines[i];
-        auto owner = e.owner.lock();
-        const bool alive =
+        const auto owner = m_routines[i].owner.lock();
+        bool keep =
             owner && owner->gameObject().activeInHierarchy() && !owner->gameObject().destroyRequested();
-        bool keep = alive;
-        if (alive && e.lastFrame < frame && gameTime >= e.wakeAt) {
-            keep = step(e, gameTime, frame);
+        if (keep && m_routines[i].lastFrame < frame && gameTime >= m_routines[i].wakeAt) {
+            const auto wait = step(m_routines[i].handle);
+            keep = wait.has_value();
+            if (keep) {
+                m_routines[i].wakeAt = gameTime + *wait;
+                m_routines[i].lastFrame = frame;
+            }
         }
         if (keep) {
-            m_routines[i] = e;
             ++i;
         } else {
-            e.handle.destroy();
+            m_routines[i].handle.destroy();
             m_routines.erase(m_routines.begin() + static_cast<long>(i));
         }
     }

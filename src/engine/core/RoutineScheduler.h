@@ -1,6 +1,7 @@
 #pragma once
 // Runs timed routines: each waits in scaled game time and resumes after the frame's updates.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "host/Component.h"
@@ -31,8 +32,8 @@ private:
         double wakeAt = 0.0;
         long lastFrame = 0;
     };
-    // Runs the coroutine until its next wait; false once it has finished.
-    static bool step(Entry& e, double gameTime, long frame);
+    // Runs the coroutine until its next wait, and gives the wait; nothing once it has finished.
+    static std::optional<double> step(Routine::Handle handle);
     std::vector<Entry> m_routines;
 };
 

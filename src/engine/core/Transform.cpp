@@ -66,9 +66,16 @@ void Transform::setRotation(glm::quat world) {
     setLocalRotation(m_parent ? glm::inverse(m_parent->rotation()) * world : world);
 }
 
+// One change, not two: physics moves every ball this way in every step.
 void Transform::setPositionAndRotation(glm::vec3 p, glm::quat q) {
-    setPosition(p);
-    setRotation(q);
+    if (m_parent) {
+        m_localPosition = m_parent->inverseTransformPoint(p);
+        m_localRotation = glm::normalize(glm::inverse(m_parent->rotation()) * q);
+    } else {
+        m_localPosition = p;
+        m_localRotation = glm::normalize(q);
+    }
+    touched();
 }
 
 glm::vec3 Transform::forward() const {

@@ -83,6 +83,8 @@ void ImGuiBackend::useFontSize(float pixels) {
     }
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    // The driver holds the atlas now; the glyphs' places stay for laying out text.
+    io.Fonts->ClearTexData();
 }
 
 unsigned ImGuiBackend::textureOf(const TextureRef& picture) {

@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
-#include <LinearMath/btConvexHullComputer.h>
 
 #include "engine/core/ComponentHooks.h"
 #include "engine/core/TransformAccess.h"
@@ -46,27 +45,6 @@ float sphereRadius(const PhysicsEntry& e) {
     return e.shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE
                ? static_cast<const btSphereShape*>(e.shape.get())->getRadius()
                : 0.0f;
-}
-
-// The hull of the points with its edges rounded as a box's are: Bullet keeps a margin round every
-// convex shape, so the hull is shrunk by it first and its surface lies where the points put it.
-std::unique_ptr<btConvexHullShape> roundedHull(const std::vector<glm::vec3>& points, glm::vec3 scale) {
-    std::vector<btVector3> scaled;
-    for (const glm::vec3& p : points) scaled.push_back(bt(p * scale));
-    btConvexHullComputer core;
-    // At most a quarter of the solid's inner radius, so a thin one keeps its shape.
-    const btScalar margin = core.compute(&scaled[0].x(), sizeof(btVector3), static_cast<int>(scaled.size()),
-                                         CONVEX_DISTANCE_MARGIN, 0.25f);
-    auto hull = std::make_unique<btConvexHullShape>();
-    if (margin > 0.0f) {
-        for (int i = 0; i < core.vertices.size(); ++i) hull->addPoint(core.vertices[i], false);
-        hull->setMargin(margin);
-    } else {
-        for (const btVector3& p : scaled) hull->addPoint(p, false);
-        hull->setMargin(0.0f);
-    }
-    hull->recalcLocalAabb();
-    return hull;
 }
 
 btVector3 velocityAt(const PhysicsEntry& e, const btVector3& point) {
@@ -133,7 +111,7 @@ std::unique_ptr<PhysicsEntry> PhysicsWorld::makeEntry(Collider& c, RigidBody* bo
     } else if (auto* box = dynamic_cast<BoxCollider*>(&c)) {
         e->childShape = std::make_unique<btBoxShape>(bt(box->size * scale * 0.5f));
     } else if (auto* convex = dynamic_cast<ConvexCollider*>(&c)) {
-        e->childShape = roundedHull(convex->points, scale);
+        e->childShape = m_hulls->shape(convex->points, scale);
     } else if (auto* cylinder = dynamic_cast<CylinderCollider*>(&c)) {
         const float r = cylinder->radius * std::max(scale.x, scale.z);
         e->childShape = std::make_unique<btCylinderShape>(btVector3(r, cylinder->height * scale.y * 0.5f, r));

@@ -10,6 +10,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Engine.h"
+#include "engine/physics/HullCache.h"
 #include "engine/physics/PhysicsSettings.h"
 #include "engine/pool/ClothModel.h"
 #include "engine/pool/PocketOpening.h"
@@ -96,6 +97,8 @@ public:
     std::uint64_t skippedSteps() const { return m_skippedSteps; }
     // Sub-steps with nothing to solve take the short way unless this is switched off (to compare).
     void setShortensContactFreeSolves(bool shortens);
+    // Convex hulls from a cache that outlives this world (the engines of one process share one).
+    void shareHulls(HullCache& hulls) { m_hulls = &hulls; }
 
 private:
     struct Event {
@@ -142,6 +145,8 @@ private:
 
     PhysicsSettings m_settings;
     ClothModel m_cloth;
+    HullCache m_ownHulls;
+    HullCache* m_hulls = &m_ownHulls;
     std::unique_ptr<btDefaultCollisionConfiguration> m_config;
     std::unique_ptr<btCollisionDispatcher> m_dispatcher;
     std::unique_ptr<btCollisionAlgorithmCreateFunc> m_sphereBox, m_boxSphere;

@@ -29,7 +29,9 @@ std::variant<std::unique_ptr<SdlWindow>, WindowError> SdlWindow::open(const Wind
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
 #endif
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Every picture is drawn in offscreen targets and copied over: the window needs no depth (a
+    // window-sized buffer of it, on a software rasteriser in the process's own memory).
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
     auto window = std::unique_ptr<SdlWindow>(new SdlWindow());
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

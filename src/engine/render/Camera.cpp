@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/RenderLists.h"
 #include "host/Fields.h"
 #include "host/World.h"
 
@@ -17,12 +18,13 @@ void Camera::visitFields(FieldVisitor& v) {
 }
 
 Ref<Camera> Camera::main(const World& world) {
-    auto cams = world.findAll<Camera>();
-    for (auto& c : cams)
-        if (c->isMain && c->enabled()) return c;
-    for (auto& c : cams)
-        if (c->enabled()) return c;
-    return {};
+    const EnabledList<Camera>& cameras = RenderLists::of(world).all<Camera>();
+    auto refTo = [](Camera* c) {
+        return Ref<Camera>(std::static_pointer_cast<Camera>(c->shared_from_this()));
+    };
+    for (Camera* c : cameras)
+        if (c->isMain) return refTo(c);
+    return cameras.empty() ? Ref<Camera>() : refTo(cameras.front());
 }
 
 glm::mat4 Camera::viewMatrix() const {
@@ -60,6 +62,14 @@ glm::vec3 Camera::screenToWorldPoint(glm::vec3 sp) const {
 Ray Camera::screenPointToRay(glm::vec2 sp) const {
     const glm::vec3 origin = transform().position();
     return {origin, glm::normalize(screenToWorldPoint({sp.x, sp.y, 1.0f}) - origin)};
+}
+
+void Camera::onEnable() {
+    RenderLists::of(world()).all<Camera>().join(*this);
+}
+
+void Camera::onDisable() {
+    RenderLists::of(world()).all<Camera>().leave(*this);
 }
 
 }  // namespace Baizora

@@ -1,5 +1,6 @@
 #include "host/LineRenderer.h"
 
+#include "engine/render/RenderLists.h"
 #include "host/Fields.h"
 
 namespace Baizora {
@@ -10,6 +11,14 @@ void LineRenderer::visitFields(FieldVisitor& v) {
     v.field("endWidth", endWidth, Bounds::atLeast(0.0));
     v.field("startColor", startColor);
     v.field("endColor", endColor);
+}
+
+void LineRenderer::onEnable() {
+    RenderLists::of(world()).all<LineRenderer>().join(*this);
+}
+
+void LineRenderer::onDisable() {
+    RenderLists::of(world()).all<LineRenderer>().leave(*this);
 }
 
 }  // namespace Baizora

@@ -1,6 +1,7 @@
 #pragma once
 // One frame as the renderer sees it: plain data filled by the engine from the world's render
 // components each frame. Units are world units (one ball diameter) unless a field says pixels.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -26,15 +27,35 @@ struct CameraView {
     glm::ivec2 viewportSize{1280, 720};  // pixels of the drawable
 };
 
-// A lamp above the table (a point light with a soft cone), a fill from the player's side and a
-// room ambient. Colours are linear and may exceed 1.
+// A lamp: a point light with a soft-edged pool of light below it, or a spot light whose cone cuts
+// that pool. Colours are linear and may exceed 1.
+struct Lamp {
+    glm::vec3 position{0.0f, 18.0f, 0.0f};
+    glm::vec3 colour{1.0f, 0.96f, 0.88f};
+    float poolRadius = 34.0f;  // beyond this distance from below the lamp the light fades
+    // A spot light's full cone angle in degrees, shining along `direction`; 0 for a point light,
+    // which shines all round.
+    float coneDeg = 0.0f;
+    glm::vec3 direction{0.0f, -1.0f, 0.0f};
+};
+
+// A directional light filling in from afar.
+struct Fill {
+    glm::vec3 direction{0.3f, -0.6f, 0.75f};  // the way the light travels
+    glm::vec3 colour{0.16f, 0.17f, 0.20f};
+};
+
+// The lamps, the fills and a room ambient; by default a lamp above the table and a fill from the
+// player's side.
 struct LightSetup {
-    glm::vec3 keyPosition{0.0f, 18.0f, 0.0f};
-    glm::vec3 keyColour{1.0f, 0.96f, 0.88f};
-    float keyRadius = 1.5f;                       // size of the lamp: widens the penumbra of ball shadows
-    float keyPoolRadius = 34.0f;                  // beyond this distance from below the lamp the light fades
-    glm::vec3 fillDirection{0.3f, -0.6f, 0.75f};  // direction the fill light travels
-    glm::vec3 fillColour{0.16f, 0.17f, 0.20f};
+    // What the renderer draws at most. A content file whose lights would go beyond it is refused
+    // while it loads, so every light of the content is drawn.
+    static constexpr std::size_t kMaxLamps = 4;
+    static constexpr std::size_t kMaxFills = 2;
+
+    std::vector<Lamp> lamps{Lamp{}};  // the first casts the balls' soft shadows
+    std::vector<Fill> fills{Fill{}};  // the first casts the fill's shadow at shadow quality 2
+    float keyRadius = 1.5f;           // size of the first lamp: widens the penumbra of ball shadows
     glm::vec3 ambient{0.10f, 0.085f, 0.07f};
 };
 
@@ -42,7 +63,7 @@ struct MeshInstance {
     MeshId mesh;
     MaterialId material;
     glm::mat4 model{1.0f};
-    bool castsShadow = false;  // spheres only: the shadow is the analytic soft shadow of a ball
+    bool castsShadow = false;  // spheres only (ShadowLimits.h): the analytic soft shadow of a ball
     bool isStatic = false;     // drawn into the cached still layer; must not move between frames
 };
 

@@ -1,5 +1,6 @@
 #include "host/ScreenTexture.h"
 
+#include "engine/render/RenderLists.h"
 #include "host/Fields.h"
 
 namespace Baizora {
@@ -8,6 +9,14 @@ void ScreenTexture::visitFields(FieldVisitor& v) {
     v.field("texture", texture);
     v.field("color", color);
     v.field("pixelInset", pixelInset);
+}
+
+void ScreenTexture::onEnable() {
+    RenderLists::of(world()).all<ScreenTexture>().join(*this);
+}
+
+void ScreenTexture::onDisable() {
+    RenderLists::of(world()).all<ScreenTexture>().leave(*this);
 }
 
 }  // namespace Baizora

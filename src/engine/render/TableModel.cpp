@@ -1,5 +1,6 @@
 #include "host/TableModel.h"
 
+#include "engine/render/RenderLists.h"
 #include "host/Fields.h"
 
 namespace Baizora {
@@ -31,6 +32,14 @@ void TableModel::visitFields(FieldVisitor& v) {
     v.field("railCornerRadius", railCornerRadius, atLeastZero);
     v.field("apronDepth", apronDepth, positive);
     v.field("bedHeight", bedHeight, positive);
+}
+
+void TableModel::onEnable() {
+    RenderLists::of(world()).all<TableModel>().join(*this);
+}
+
+void TableModel::onDisable() {
+    RenderLists::of(world()).all<TableModel>().leave(*this);
 }
 
 }  // namespace Baizora

@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/RenderLists.h"
 #include "host/Bloom.h"
 #include "host/Camera.h"
 #include "host/GameObject.h"
@@ -35,59 +36,57 @@ render::TextAlign alignOf(ScreenText::Alignment a) {
 
 }  // namespace
 
-std::unique_ptr<WorldRenderer> WorldRenderer::create(render::RendererOptions options, std::string& error) {
+std::unique_ptr<WorldRenderer> WorldRenderer::create(render::RendererOptions options,
+                                                     const pool::RenderCatalogue& catalogue,
+                                                     std::string& error) {
+    auto report = options.report;
     auto gl = render::GlRenderer::create(std::move(options), error);
     if (!gl) return nullptr;
-    return std::unique_ptr<WorldRenderer>(new WorldRenderer(std::move(gl)));
+    return std::unique_ptr<WorldRenderer>(new WorldRenderer(std::move(gl), catalogue, std::move(report)));
 }
 
-WorldRenderer::WorldRenderer(std::unique_ptr<render::GlRenderer> gl) : m_gl(std::move(gl)) {
+WorldRenderer::WorldRenderer(std::unique_ptr<render::GlRenderer> gl, const pool::RenderCatalogue& catalogue,
+                             std::function<void(const std::string&)> report)
+    : m_gl(std::move(gl)), m_report(std::move(report)), m_assets(*m_gl, catalogue) {
     const TableDimensions standard;
-    m_stages.emplace_back(standard, std::make_unique<render::TableStage>(*m_gl, standard));
-    const render::TableStage& stage = *m_stages.front().second;
-    const render::MeshInstance cue = stage.cue(glm::vec3(0.0f), glm::vec3(0.0f, 0.0f, 1.0f));
-    m_meshes["sphere"] = stage.ball(0, glm::vec3(0.0f), glm::quat(1, 0, 0, 0)).mesh;
-    m_meshes["cue"] = cue.mesh;
-    m_materials["cue"] = cue.material;
+    m_stages.emplace_back(standard, std::make_unique<pool::TableStage>(*m_gl, standard));
     m_defaultMaterial = m_gl->addMaterial(render::Material{});
-    for (int n = 0; n < 16; ++n)
-        m_materials["ball" + std::to_string(n)] =
-            stage.ball(n, glm::vec3(0.0f), glm::quat(1, 0, 0, 0)).material;
 }
 
 Renderer::NameSet WorldRenderer::meshNames() const {
     NameSet names;
-    for (const auto& [name, id] : m_meshes) names.insert(name);
+    for (const auto& [name, mesh] : m_assets.meshes()) names.insert(name);
     return names;
 }
 
 Renderer::NameSet WorldRenderer::materialNames() const {
     NameSet names;
-    for (const auto& [name, id] : m_materials) names.insert(name);
+    for (const auto& [name, id] : m_assets.materials()) names.insert(name);
     return names;
 }
 
-const render::TableStage& WorldRenderer::stageFor(const TableModel& model) {
+const pool::TableStage& WorldRenderer::stageFor(const TableModel& model) {
     const TableDimensions& wanted = model;
     for (const auto& [shape, stage] : m_stages)
         if (shape == wanted) return *stage;
-    m_stages.emplace_back(wanted, std::make_unique<render::TableStage>(*m_gl, wanted));
+    m_stages.emplace_back(wanted, std::make_unique<pool::TableStage>(*m_gl, wanted));
     return *m_stages.back().second;
 }
 
 void WorldRenderer::drawFrame(World& world) {
+    const RenderLists& lists = RenderLists::of(world);
     m_scene.meshes.clear();
     m_scene.lines.clear();
     m_scene.quads.clear();
     m_scene.texts.clear();
-    gatherCamera(world);
-    gatherLights(world);
-    gatherMeshes(world);
-    gatherOverlay(world);
+    gatherCamera(world, lists);
+    gatherLights(lists);
+    gatherMeshes(lists);
+    gatherOverlay(lists);
     m_gl->draw(m_scene);
 }
 
-void WorldRenderer::gatherCamera(World& world) {
+void WorldRenderer::gatherCamera(World& world, const RenderLists& lists) {
     const Screen& screen = world.screen();
     m_scene.camera.viewportSize = {screen.width, screen.height};
     render::RenderSettings settings = render::RenderSettings::forQuality(world.graphics().qualityLevel());
@@ -98,63 +97,65 @@ void WorldRenderer::gatherCamera(World& world) {
         m_scene.camera.projection = camera->projectionMatrix(screen.aspect());
         m_scene.camera.position = camera->transform().position();
         // The bloom image effect belongs to the camera that draws.
-        for (const Ref<Bloom>& bloom : camera->gameObject().getComponents<Bloom>())
-            settings.bloom = settings.bloom || bloom->enabled();
+        for (const Bloom* bloom : lists.all<Bloom>())
+            settings.bloom = settings.bloom || &bloom->gameObject() == &camera->gameObject();
     }
     m_scene.settings = settings;
 }
 
-void WorldRenderer::gatherLights(World& world) {
-    // The first point or spot light is the lamp over the table, the first directional one the fill.
-    const TableDimensions* table = nullptr;
-    for (const Ref<TableModel>& t : world.findAll<TableModel>())
-        if (t->enabled()) {
-            table = t.get();
-            break;
-        }
-    m_scene.lights = render::TableStage::lights(table ? *table : TableDimensions{});
-    bool key = false, fill = false;
-    for (const Ref<Light>& light : world.findAll<Light>()) {
-        if (!light->enabled()) continue;
+void WorldRenderer::gatherLights(const RenderLists& lists) {
+    const TableDimensions* table = lists.all<TableModel>().front();
+    m_scene.lights = pool::TableStage::lights(table ? *table : TableDimensions{});
+    m_scene.lights.lamps.clear();
+    m_scene.lights.fills.clear();
+    // The content loader refuses lights beyond what is drawn; those of an object on its way out
+    // no longer count, and make room for the ones that replace them.
+    for (const Light* light : lists.all<Light>()) {
+        if (light->gameObject().destroyRequested()) continue;
         const glm::vec3 colour = glm::vec3(light->color) * light->intensity;
         if (light->type == Light::Type::DIRECTIONAL) {
-            if (fill) continue;
-            fill = true;
-            m_scene.lights.fillDirection = light->transform().forward();
-            m_scene.lights.fillColour = colour;
+            m_scene.lights.fills.push_back({light->transform().forward(), colour});
         } else {
-            if (key) continue;
-            key = true;
-            m_scene.lights.keyPosition = light->transform().position();
-            m_scene.lights.keyColour = colour;
-            m_scene.lights.keyPoolRadius = light->range;
+            render::Lamp lamp;
+            lamp.position = light->transform().position();
+            lamp.colour = colour;
+            lamp.poolRadius = light->range;
+            if (light->type == Light::Type::SPOT) {
+                lamp.coneDeg = light->spotAngle;
+                lamp.direction = light->transform().forward();
+            }
+            m_scene.lights.lamps.push_back(lamp);
         }
     }
 }
 
-void WorldRenderer::gatherMeshes(World& world) {
-    for (const Ref<TableModel>& table : world.findAll<TableModel>())
-        if (table->enabled()) stageFor(*table).addTable(m_scene);
-    const render::MeshId sphere = m_meshes.at("sphere");
-    for (const Ref<MeshRenderer>& renderer : world.findAll<MeshRenderer>()) {
-        if (!renderer->enabled()) continue;
-        const auto mesh = m_meshes.find(renderer->mesh.name);
-        if (mesh == m_meshes.end()) continue;
-        const auto material = m_materials.find(renderer->material.name);
+void WorldRenderer::gatherMeshes(const RenderLists& lists) {
+    for (const TableModel* table : lists.all<TableModel>()) stageFor(*table).addTable(m_scene);
+    for (const MeshRenderer* renderer : lists.all<MeshRenderer>()) {
+        const pool::RenderAssets::Mesh* mesh = m_assets.mesh(renderer->mesh.name);
+        if (!mesh) continue;
         render::MeshInstance instance;
-        instance.mesh = mesh->second;
-        instance.material = material == m_materials.end() ? m_defaultMaterial : material->second;
+        instance.mesh = mesh->id;
+        instance.material = m_assets.material(renderer->material.name).value_or(m_defaultMaterial);
         instance.model = modelMatrix(renderer->transform());
-        // The renderer shades soft shadows of spheres only.
-        instance.castsShadow = renderer->castShadows && mesh->second == sphere;
+        instance.castsShadow = castsShadow(renderer->mesh.name, *mesh, renderer->castShadows);
         instance.isStatic = renderer->isStatic;
         m_scene.meshes.push_back(instance);
     }
 }
 
-void WorldRenderer::gatherOverlay(World& world) {
-    for (const Ref<LineRenderer>& line : world.findAll<LineRenderer>()) {
-        if (!line->enabled() || line->positionCount() < 2) continue;
+bool WorldRenderer::castsShadow(const std::string& name, const pool::RenderAssets::Mesh& mesh, bool asked) {
+    if (!asked || mesh.castsShadow) return asked;
+    if (m_report && m_shadowsReported.insert(name).second)
+        m_report("mesh \"" + name +
+                 "\": casts no shadow in the render catalogue (only spheres can); set castShadows to false "
+                 "on its MeshRenderer");
+    return false;
+}
+
+void WorldRenderer::gatherOverlay(const RenderLists& lists) {
+    for (const LineRenderer* line : lists.all<LineRenderer>()) {
+        if (line->positionCount() < 2) continue;
         render::LineStrip strip;
         strip.points.reserve(static_cast<std::size_t>(line->positionCount()));
         for (int i = 0; i < line->positionCount(); ++i) strip.points.push_back(line->position(i));
@@ -164,12 +165,12 @@ void WorldRenderer::gatherOverlay(World& world) {
         strip.endColour = line->endColor;
         m_scene.lines.push_back(std::move(strip));
     }
-    for (const Ref<ScreenTexture>& picture : world.findAll<ScreenTexture>()) {
-        if (!picture->enabled() || !picture->texture) continue;
+    for (const ScreenTexture* picture : lists.all<ScreenTexture>()) {
+        if (!picture->texture) continue;
         m_scene.quads.push_back({picture->texture->name, picture->color, picture->pixelInset});
     }
-    for (const Ref<ScreenText>& text : world.findAll<ScreenText>()) {
-        if (!text->enabled() || text->text.empty()) continue;
+    for (const ScreenText* text : lists.all<ScreenText>()) {
+        if (text->text.empty()) continue;
         m_scene.texts.push_back(
             {text->text, text->position, text->pixelHeight, text->color, alignOf(text->alignment)});
     }

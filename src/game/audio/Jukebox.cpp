@@ -12,17 +12,17 @@ void Jukebox::visitFields(FieldVisitor& v) {
 }
 
 void Jukebox::start() {
+    m_source = gameObject().getComponent<AudioSource>();
     m_listPicker = std::make_unique<ListPicker>(static_cast<int>(songs.size()), world().random());
     playRandomSong();
 }
 
 void Jukebox::update() {
-    auto source = gameObject().getComponent<AudioSource>();
-    if (source && !source->isPlaying()) playRandomSong();
+    if (const AudioSource* source = m_source.get(); source && !source->isPlaying()) playRandomSong();
 }
 
 void Jukebox::playRandomSong() {
-    auto source = gameObject().getComponent<AudioSource>();
+    AudioSource* source = m_source.get();
     if (!source || !m_listPicker) return;
     const int i = m_listPicker->pickRandomIndex();
     if (i < 0) return;

@@ -7,7 +7,9 @@
 
 #include "game/audio/ListPicker.h"
 #include "host/AudioClip.h"
+#include "host/AudioSource.h"
 #include "host/Component.h"
+#include "host/Ref.h"
 
 namespace Baizora {
 
@@ -24,6 +26,7 @@ protected:
 
 private:
     std::unique_ptr<ListPicker> m_listPicker;
+    Ref<AudioSource> m_source;  // this object's, found on the first frame
 };
 
 }  // namespace Baizora

@@ -22,6 +22,7 @@ bool CameraFOY::isAlmostCorrect(float cameraRatio, float ratio) {
 }
 
 void CameraFOY::update() {
+    if (!world().screen().shown) return leaveFrameHooks();
     if (inEditor()) changeFOV();
 }
 

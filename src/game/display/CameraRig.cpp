@@ -109,6 +109,8 @@ void CameraRig::setView(View v) {
 }
 
 void CameraRig::update() {
+    // Only the view moves it: where nobody sees the screen it stays where it started.
+    if (!world().screen().shown) return leaveFrameHooks();
     // The menu's demonstration stays in the overview and takes no input.
     if (world().sceneIndex() == 0) return;
     const Input& in = world().input();

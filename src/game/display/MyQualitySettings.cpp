@@ -14,6 +14,11 @@ void MyQualitySettings::start() {
     m_bloom = gameObject().getComponent<Bloom>();
 }
 
+void MyQualitySettings::update() {
+    if (!world().screen().shown) return leaveFrameHooks();
+    changeQuality();
+}
+
 void MyQualitySettings::changeQuality() {
     Graphics& graphics = world().graphics();
     switch (graphics.qualityLevel()) {

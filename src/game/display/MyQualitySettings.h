@@ -16,7 +16,7 @@ public:
 
 protected:
     void start() override;
-    void update() override { changeQuality(); }
+    void update() override;
 
 private:
     Ref<Bloom> m_bloom;  // the bloom effect on this object, if it has one

@@ -70,6 +70,7 @@ void PoolIcons::place(int n) {
 
 // Every frame, so the strip follows a window that changes size.
 void PoolIcons::lateUpdate() {
+    if (!world().screen().shown) return leaveFrameHooks();
     for (const auto& [n, r] : m_reference) place(n);
 }
 

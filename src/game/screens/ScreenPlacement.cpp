@@ -24,6 +24,11 @@ glm::vec4 ScreenPlacement::rect() {
     return HudLayout::centred(world().screen(), {anchor.x, anchor.y}, offset, size);
 }
 
+void ScreenPlacement::lateUpdate() {
+    if (!world().screen().shown) return leaveFrameHooks();
+    place();
+}
+
 void ScreenPlacement::place() {
     if (!world().screen().shown) return;
     const glm::vec4 r = rect();

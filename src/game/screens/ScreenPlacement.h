@@ -29,7 +29,7 @@ public:
 
 protected:
     void start() override { place(); }
-    void lateUpdate() override { place(); }
+    void lateUpdate() override;
 };
 
 }  // namespace Baizora

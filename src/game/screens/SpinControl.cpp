@@ -53,6 +53,8 @@ bool SpinControl::holdsPointer(glm::vec2 p) const {
 }
 
 void SpinControl::update() {
+    // Nobody can see it, so nobody can drag it.
+    if (!world().screen().shown) return leaveFrameHooks();
     if (!m_cue) m_cue = world().findFirst<PoolCue>();
     show(inUse());
     const Pointer pointer = world().input().primaryPointer();

@@ -36,7 +36,8 @@ void TouchButton2::onEnable() {
 }
 
 void TouchButton2::update() {
-    resize();
+    // With no screen there is no zone to touch; a key's press still flashes for its time.
+    if (world().screen().shown) resize();
     handleUpdate();
 }
 

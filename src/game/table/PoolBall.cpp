@@ -43,6 +43,13 @@ void PoolBall::start() {
 }
 
 void PoolBall::fixedUpdate() {
+    // Most steps move no ball (the others are at rest, or nothing is awake): its speed is then 0,
+    // to the bit what the sum below would give.
+    if (transform().version() == m_stepVersion) {
+        Speed = 0.0f;
+        return;
+    }
+    m_stepVersion = transform().version();
     const glm::vec3 p = transform().position();
     Speed = glm::length(p - lastPosition) / world().time().fixedDeltaTime() * 3.6f;
     lastPosition = p;

@@ -59,6 +59,7 @@ protected:
     glm::vec3 m_initalPos{0.0f};
     float m_slowTime = 0.0f;
     glm::vec3 lastPosition{0.0f};
+    std::uint64_t m_stepVersion = ~std::uint64_t{0};  // the transform's version at lastPosition
     float Speed = 1200.0f;
 };
 

@@ -3,6 +3,7 @@
 // core with nothing that GLSL ES 3.00 lacks, so only the version line differs between the two.
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -25,6 +26,16 @@ public:
     void set(const char* uniform, const glm::vec2& v) { glUniform2f(location(uniform), v.x, v.y); }
     void set(const char* uniform, const glm::vec3& v) { glUniform3f(location(uniform), v.x, v.y, v.z); }
     void set(const char* uniform, const glm::vec4& v) { glUniform4f(location(uniform), v.x, v.y, v.z, v.w); }
+    // The first elements of a uniform array, as many as given.
+    void set(const char* uniform, std::span<const float> values) {
+        glUniform1fv(location(uniform), static_cast<GLsizei>(values.size()), values.data());
+    }
+    void set(const char* uniform, std::span<const glm::vec2> values) {
+        glUniform2fv(location(uniform), static_cast<GLsizei>(values.size()), &values.data()->x);
+    }
+    void set(const char* uniform, std::span<const glm::vec3> values) {
+        glUniform3fv(location(uniform), static_cast<GLsizei>(values.size()), &values.data()->x);
+    }
     void set(const char* uniform, const glm::mat3& m);
     void set(const char* uniform, const glm::mat4& m);
 

@@ -7,11 +7,14 @@
 #include <cstring>
 
 #include "engine/render/ScreenRegion.h"
+#include "engine/render/ShadowLimits.h"
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlBloom.h"
 #include "engine/render/gl/GlDriverLog.h"
 #include "engine/render/gl/GlFontAtlas.h"
 #include "engine/render/gl/GlHandle.h"
+#include "engine/render/gl/GlLights.h"
+#include "engine/render/gl/GlLitPrograms.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlPassState.h"
 #include "engine/render/gl/GlProgram.h"
@@ -39,10 +42,7 @@ std::vector<float> staticSignature(const RenderScene& scene) {
     put(&scene.camera.position[0], 3);
     s.push_back(static_cast<float>(scene.camera.viewportSize.x));
     s.push_back(static_cast<float>(scene.camera.viewportSize.y));
-    const LightSetup& l = scene.lights;
-    for (const glm::vec3* v : {&l.keyPosition, &l.keyColour, &l.fillDirection, &l.fillColour, &l.ambient})
-        put(&(*v)[0], 3);
-    s.push_back(l.keyPoolRadius);
+    appendLightSignature(s, scene.lights);
     const RenderSettings& r = scene.settings;
     s.push_back(r.fog ? 1.0f : 0.0f);
     put(&r.fogColour[0], 3);
@@ -109,17 +109,20 @@ class GlRenderer::Impl {
 public:
     RendererOptions options;
     std::unique_ptr<GlDriverLog> driverLog;  // first made, last gone: it hears every other object's end
-    std::unique_ptr<GlProgram> meshProgram, ballProgram, shadowProgram, lineProgram, screenProgram;
+    GlLitPrograms litPrograms;               // meshes and traced balls, by the lights of the frame
+    std::unique_ptr<GlProgram> shadowProgram, lineProgram, screenProgram;
     std::unique_ptr<GlTextureStore> textures;
     std::unique_ptr<GlFontAtlas> font;
     std::unique_ptr<GlScreenLayer> screen;
-    std::unique_ptr<GlBloom> bloom;
+    std::unique_ptr<GlBloom> bloom;  // made when first asked for: its programs cost memory in the driver
+    bool bloomFailed = false;
     std::vector<std::unique_ptr<GlMesh>> meshes;
     std::vector<Material> materials;
-    // `cache` holds the still layer, `stillSamples` draws it with MSAA before it is resolved into
-    // the cache (and is freed then), `work` is the cache plus what moves, copied to the window each
-    // frame.
-    GlTarget cache, stillSamples, work;
+    // `cache` holds the still layer, `work` is the cache plus what moves, copied to the window each
+    // frame. With MSAA the still layer is drawn in bands across the picture, each into
+    // `stillSamples`, resolved into `stillBand` and copied into its place in the cache; both are
+    // freed once the cache is whole.
+    GlTarget cache, stillSamples, stillBand, work;
     GlTarget coarse;  // the still layer, smaller, while the camera moves
     std::vector<float> cachedSignature, shownSignature;
     ScreenRegion shownRegion;  // where the moving things of the picture in `work` are
@@ -128,11 +131,11 @@ public:
     bool cacheCoarse = false;  // the cache holds a stretched smaller still layer
     bool workValid = false;
     bool bloomValid = false;
-    bool screenWasInWork = true;  // `work` holds the screen's layer
     GlVertexArray quadVao, lineVao;
     GlBuffer quadVbo, lineVbo;
     int maxSamples = 0;
     glm::ivec2 lastSize{0};
+    glm::vec2 fragOrigin{0.0f};  // where the target drawn into lies in the picture of `lastSize`
     glm::mat4 viewProjection{1.0f};
     std::vector<LineVertex> lineVertices;
     FrameInfo info;
@@ -161,16 +164,12 @@ public:
     void setLighting(GlProgram& p, const RenderScene& s) {
         p.set("uViewProjection", viewProjection);
         p.set("uEye", s.camera.position);
-        p.set("uKeyPosition", s.lights.keyPosition);
-        p.set("uKeyColour", s.lights.keyColour);
-        p.set("uKeyPool", s.lights.keyPoolRadius);
-        p.set("uFillDirection", glm::normalize(s.lights.fillDirection));
-        p.set("uFillColour", s.lights.fillColour);
-        p.set("uAmbient", s.lights.ambient);
+        setLightUniforms(p, s.lights);
         p.set("uFog", s.settings.fog ? 1 : 0);
         p.set("uFogColour", s.settings.fogColour);
         p.set("uFogDensity", s.settings.fogDensity);
         p.set("uViewport", glm::vec2(lastSize));
+        p.set("uFragOrigin", fragOrigin);
         p.set("uMap", 0);
     }
 
@@ -213,7 +212,11 @@ public:
         });
         glActiveTexture(GL_TEXTURE0);
         for (bool spheres : {false, true}) {
-            GlProgram& p = spheres ? *ballProgram : *meshProgram;
+            std::string error;
+            GlProgram* lit = litPrograms.get(spheres, s.lights.lamps.size(), s.lights.fills.size(), error);
+            if (!error.empty() && options.report) options.report(error);
+            if (!lit) continue;
+            GlProgram& p = *lit;
             p.use();
             setLighting(p, s);
             p.set("uSmoothEdges", blendEdges ? 1 : 0);
@@ -246,19 +249,22 @@ public:
     }
 
     // The ball's shadow square on the bed, as the shadow vertex shader spans it; false when the
-    // ball is too far above or below the bed to shade it.
+    // mesh casts no shadow or the ball is too far above or below the bed to shade it (ShadowLimits.h).
     bool shadowSquare(const RenderScene& s, const MeshInstance& m, glm::vec4& ball, glm::vec2& lo,
                       glm::vec2& hi) const {
         if (!m.castsShadow || !validMesh(m)) return false;
+        const GlMesh& mesh = *meshes[m.mesh.value - 1];
+        if (mesh.sphereRadius() <= 0.0f) return false;
         const glm::vec3 c(m.model[3]);
-        const float r = meshes[m.mesh.value - 1]->boundingRadius() * glm::length(glm::vec3(m.model[0]));
-        if (c.y < 0.0f || c.y > 6.0f * r) return false;
+        const float r = mesh.boundingRadius() * glm::length(glm::vec3(m.model[0]));
+        const float height = c.y - kShadowPlaneY;
+        if (height < 0.0f || height > kShadowReachRadii * r) return false;
         ball = glm::vec4(c, r);
         const glm::vec2 foot(c.x, c.z);
-        const glm::vec3 key = s.lights.keyPosition;
+        const glm::vec3 key = shadowLamp(s.lights);
         const glm::vec2 fromKey =
             foot + (foot - glm::vec2(key.x, key.z)) * (c.y / std::max(key.y - c.y, 0.1f));
-        const glm::vec3 fd = glm::normalize(s.lights.fillDirection);
+        const glm::vec3 fd = shadowFill(s.lights);
         const glm::vec2 fromFill = foot + glm::vec2(fd.x, fd.z) * (c.y / std::max(-fd.y, 0.1f));
         lo = glm::min(glm::min(foot, fromKey), fromFill) - glm::vec2(r * 2.2f);
         hi = glm::max(glm::max(foot, fromKey), fromFill) + glm::vec2(r * 2.2f);
@@ -268,10 +274,10 @@ public:
     void drawShadows(const RenderScene& s) {
         shadowProgram->use();
         shadowProgram->set("uViewProjection", viewProjection);
-        shadowProgram->set("uKeyPosition", s.lights.keyPosition);
+        shadowProgram->set("uKeyPosition", shadowLamp(s.lights));
         shadowProgram->set("uKeyRadius", s.lights.keyRadius);
-        shadowProgram->set("uFillDirection", glm::normalize(s.lights.fillDirection));
-        shadowProgram->set("uQuality", std::clamp(s.settings.shadowQuality, 0, 2));
+        shadowProgram->set("uFillDirection", shadowFill(s.lights));
+        shadowProgram->set("uQuality", shadowQuality(s));
         applyPassState(kShadows);
         glBindVertexArray(quadVao.id());
         for (const MeshInstance& m : s.meshes) {
@@ -339,8 +345,9 @@ public:
             glm::vec4 ball;
             glm::vec2 lo, hi;
             if (!shadowSquare(s, m, ball, lo, hi)) continue;
-            const std::array<glm::vec3, 4> square{glm::vec3(lo.x, 0.0f, lo.y), glm::vec3(hi.x, 0.0f, lo.y),
-                                                  glm::vec3(lo.x, 0.0f, hi.y), glm::vec3(hi.x, 0.0f, hi.y)};
+            const std::array<glm::vec3, 4> square{
+                glm::vec3(lo.x, kShadowPlaneY, lo.y), glm::vec3(hi.x, kShadowPlaneY, lo.y),
+                glm::vec3(lo.x, kShadowPlaneY, hi.y), glm::vec3(hi.x, kShadowPlaneY, hi.y)};
             region.addConvex(viewProjection, square);
         }
         for (std::size_t i = 0; i + 6 <= lineVertices.size(); i += 6) {
@@ -370,30 +377,44 @@ public:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
 
-    void drawStill(const RenderScene& s, glm::ivec2 size, int samples) {
-        const glm::ivec4 all(0, 0, size);
-        // Without its samples the still layer is drawn straight into the cache, single-sampled.
-        if (samples > 1) {
-            stillSamples.ensure(size, samples, true);
-            if (!usable(stillSamples)) {
-                stillSamples.release();
-                samples = 0;
-                info.samples = 0;
-            }
-        }
-        if (samples > 1) {
-            stillSamples.bind();
-        } else {
-            cache.bind();
-        }
+    // A band of rows of the still layer with MSAA: the viewport lies the whole picture over the
+    // band's target, so that the band's pixels come out as the whole picture's.
+    void drawStillBand(const RenderScene& s, glm::ivec2 size, int firstRow, int rows) {
+        stillSamples.bind();
+        glViewport(0, -firstRow, size.x, size.y);
+        fragOrigin = glm::vec2(0.0f, static_cast<float>(firstRow));
         beginPass(s);
         drawMeshes(s, true);
+        fragOrigin = glm::vec2(0.0f);
+        const glm::ivec4 band(0, 0, size.x, rows);
+        stillSamples.copyTo(stillBand, band, true);
+        stillBand.copyTo(cache, band, true, glm::ivec2(0, firstRow));
+    }
+
+    void drawStill(const RenderScene& s, glm::ivec2 size, int samples) {
+        // The coarse layer is needed again only when the camera next moves.
+        coarse.release();
         if (samples > 1) {
-            stillSamples.copyTo(cache, all, true);
-            // Four samples a pixel of colour and depth outweigh every other target together, and
-            // are needed only until the next time the still layer is drawn sharp.
+            // Four samples a pixel of colour and depth outweigh every other target together, so
+            // they are held for a band of the picture at a time, and only while it is drawn.
+            const int rows = std::clamp(options.stillBandPixels / size.x, 1, size.y);
+            stillSamples.ensure(glm::ivec2(size.x, rows), samples, true);
+            stillBand.ensure(glm::ivec2(size.x, rows), 0, true);
+            if (usable(stillSamples) && usable(stillBand)) {
+                for (int row = 0; row < size.y; row += rows)
+                    drawStillBand(s, size, row, std::min(rows, size.y - row));
+                stillSamples.release();
+                stillBand.release();
+                return;
+            }
+            // Without its samples the still layer is drawn straight into the cache, single-sampled.
             stillSamples.release();
+            stillBand.release();
+            info.samples = 0;
         }
+        cache.bind();
+        beginPass(s);
+        drawMeshes(s, true);
     }
 
     // The still layer of a moving camera: smaller each way, single-sampled, then its colour
@@ -419,6 +440,17 @@ public:
         drawMeshes(s, true);
         lastSize = size;
         coarse.stretchColourTo(work);
+    }
+
+    void makeBloom() {
+        std::string error;
+        auto made = std::make_unique<GlBloom>(error);
+        if (error.empty()) {
+            bloom = std::move(made);
+            return;
+        }
+        bloomFailed = true;
+        if (options.report) options.report(error + "; drawn without bloom");
     }
 
     void draw(const RenderScene& s) {
@@ -469,18 +501,14 @@ public:
 
         buildLines(s);
         reportMissingFont(s);
-        // The screen's layer is blended into `work` itself, only where either was drawn anew, but
-        // bloom reads `work` and is added over it: with bloom the layer goes over the window.
-        const bool screenInWork = !(s.settings.bloom && bloom);
-        if (screenInWork != screenWasInWork) workValid = false;
-        screenWasInWork = screenInWork;
+        // The screen's layer is blended into `work` itself, only where either was drawn anew; the
+        // bloom takes it out of what glows and is added under it.
         ScreenRegion screenChanged = screen->update(s.quads, s.texts, size, !cacheEnabled);
         for (const glm::ivec4& r : screenChanged.rects())
             info.screenPixelsRedrawn += static_cast<long long>(r.z) * r.w;
         mark("screen layer");
         std::vector<float> moving = movingSignature(s);
-        if (stillChanged || !workValid || moving != shownSignature ||
-            (screenInWork && !screenChanged.empty())) {
+        if (stillChanged || !workValid || moving != shownSignature || !screenChanged.empty()) {
             ScreenRegion region = movingRegion(s, size);
             // Back to the still layer where moving things were and are, then draw them anew.
             // A coarse still layer is in `work` already.
@@ -490,8 +518,7 @@ public:
             } else if (!cacheCoarse) {
                 restore.add(region);
                 restore.add(shownRegion);
-                if (screenInWork)
-                    for (const glm::ivec4& r : screenChanged.rects()) restore.add(turnedOver(r, size));
+                for (const glm::ivec4& r : screenChanged.rects()) restore.add(turnedOver(r, size));
             }
             for (const glm::ivec4& r : restore.rects()) {
                 cache.copyTo(work, r, true);
@@ -507,38 +534,32 @@ public:
             mark("moving meshes");
             drawLines();
             mark("lines");
-            if (screenInWork) {
-                std::vector<glm::ivec4> where;
-                if (cacheCoarse) {
-                    where.emplace_back(0, 0, size);
-                } else {
-                    for (const glm::ivec4& r : restore.rects()) where.push_back(turnedOver(r, size));
-                }
-                work.bind();
-                screen->blend(where, size, true);
-                mark("screen");
+            std::vector<glm::ivec4> where;
+            if (cacheCoarse) {
+                where.emplace_back(0, 0, size);
+            } else {
+                for (const glm::ivec4& r : restore.rects()) where.push_back(turnedOver(r, size));
             }
+            work.bind();
+            screen->blend(where, size);
+            mark("screen");
             shownRegion = std::move(region);
             shownSignature = std::move(moving);
             workValid = true;
             bloomValid = false;
             info.sceneRedrawn = true;
         }
+        if (s.settings.bloom && !bloom && !bloomFailed) makeBloom();
         if (s.settings.bloom && bloom && !bloomValid) {
-            bloom->update(work.colourTexture(), size);
+            bloom->update(work.colourTexture(), screen->texture(), size);
             bloomValid = true;
             mark("bloom");
         }
         work.presentToWindow(size);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(0, 0, size.x, size.y);
-        if (s.settings.bloom && bloom) bloom->addToWindow(size);
+        if (s.settings.bloom && bloom) bloom->addToWindow(size, screen->texture());
         mark("to window");
-        if (!screenInWork) {
-            const glm::ivec4 all(0, 0, size);
-            screen->blend(std::span(&all, 1), size, false);
-            mark("screen");
-        }
         applyPassState(kDefaultPassState);
         glBindVertexArray(0);
     }
@@ -560,14 +581,12 @@ std::unique_ptr<GlRenderer> GlRenderer::create(RendererOptions options, std::str
         auto p = std::make_unique<GlProgram>(name, vs, fs, error);
         return p;
     };
-    const std::string meshFragment = std::string(shaders::kLighting) + shaders::kMeshFragment;
-    const std::string ballFragment = std::string(shaders::kLighting) + shaders::kBallFragment;
-    impl->meshProgram = program("mesh", shaders::kMeshVertex, meshFragment.c_str());
-    impl->ballProgram = program("ball", shaders::kBallVertex, ballFragment.c_str());
+    // The lit programs of the usual set-up, a lamp and a fill, at once: a driver that cannot build
+    // them cannot draw.
+    for (bool spheres : {false, true}) impl->litPrograms.get(spheres, 1, 1, error);
     impl->shadowProgram = program("ball shadow", shaders::kShadowVertex, shaders::kShadowFragment);
     impl->lineProgram = program("line", shaders::kLineVertex, shaders::kLineFragment);
     impl->screenProgram = program("screen", shaders::kScreenVertex, shaders::kScreenFragment);
-    impl->bloom = std::make_unique<GlBloom>(error);
     if (!error.empty()) return nullptr;
 
     impl->textures = std::make_unique<GlTextureStore>(impl->options.textureDir, impl->options.report);

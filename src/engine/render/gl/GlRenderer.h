@@ -28,6 +28,10 @@ struct RendererOptions {
     std::filesystem::path fontFile = kScreenFontFile;
     // Receives each content problem once (a missing texture, an unreadable font).
     std::function<void(const std::string&)> report;
+    // The still layer is drawn with MSAA in bands of at most this many pixels, which bounds the
+    // memory its samples take: 2 MB with four samples a pixel. Filling pixels is what costs on a
+    // software rasteriser: a sharp redraw at 1280 x 720 takes as long in 15 bands as in one.
+    int stillBandPixels = 1 << 16;
 };
 
 // What the last draw did, for tests and frame statistics.

@@ -186,7 +186,7 @@ void GlScreenLayer::begin(glm::ivec2 size, const GlPassState& state) {
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo.id());
 }
 
-void GlScreenLayer::blend(std::span<const glm::ivec4> where, glm::ivec2 size, bool turnedOver) {
+void GlScreenLayer::blend(std::span<const glm::ivec4> where, glm::ivec2 size) {
     m_vertices.clear();
     const glm::vec2 whole(size);
     for (const glm::ivec4& w : where)
@@ -196,12 +196,8 @@ void GlScreenLayer::blend(std::span<const glm::ivec4> where, glm::ivec2 size, bo
                 glm::min(glm::ivec2(w.x + w.z, w.y + w.w), glm::ivec2(c.x + c.z, c.y + c.w));
             if (hi.x <= lo.x || hi.y <= lo.y) continue;
             const glm::vec2 uv0 = glm::vec2(lo) / whole, uv1 = glm::vec2(hi) / whole;
-            if (turnedOver) {
-                addRect(m_vertices, {lo.x, whole.y - static_cast<float>(lo.y)},
-                        {hi.x, whole.y - static_cast<float>(hi.y)}, uv0, uv1);
-            } else {
-                addRect(m_vertices, glm::vec2(lo), glm::vec2(hi), uv0, uv1);
-            }
+            addRect(m_vertices, {lo.x, whole.y - static_cast<float>(lo.y)},
+                    {hi.x, whole.y - static_cast<float>(hi.y)}, uv0, uv1);
         }
     if (m_vertices.empty()) return;
     begin(size, kLayOver);

@@ -30,9 +30,11 @@ public:
     // when `redrawAll`. Returns where it was drawn anew, in pixels from the bottom-left.
     ScreenRegion update(const std::vector<ScreenQuad>& quads, const std::vector<ScreenText>& texts,
                         glm::ivec2 size, bool redrawAll);
-    // Blends the layer over the bound framebuffer of `size` inside `where` (window pixels from the
-    // bottom-left), on a picture drawn upside down when `turnedOver`.
-    void blend(std::span<const glm::ivec4> where, glm::ivec2 size, bool turnedOver);
+    // Blends the layer over the bound framebuffer of `size`, a picture drawn upside down as every
+    // offscreen target is, inside `where` (window pixels from the bottom-left).
+    void blend(std::span<const glm::ivec4> where, glm::ivec2 size);
+    // The layer itself, premultiplied, the right way up (made by the first update).
+    GLuint texture() const { return m_layer.colourTexture(); }
 
 private:
     void begin(glm::ivec2 size, const GlPassState& state);

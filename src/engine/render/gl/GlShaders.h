@@ -26,9 +26,11 @@ void main() {
 }
 )";
 
-// Key lamp with a soft-edged pool of light, a directional fill and ambient; a broad highlight,
-// a sharp lacquer highlight with a reflection of the lamp for balls, a grazing sheen for cloth,
-// exponential-squared fog. Shared by the mesh and the traced-ball fragment shaders.
+// LAMPS lamps, each with a soft-edged pool of light (a spot's cone cuts it), FILLS directional
+// fills and ambient; a broad highlight, a sharp lacquer highlight with a reflection of each lamp
+// for balls, a grazing sheen for cloth, exponential-squared fog. Shared by the mesh and the
+// traced-ball fragment shaders. LAMPS, FILLS and the array sizes LAMP_SLOTS and FILL_SLOTS (at
+// least 1) are defined before it for each set-up drawn (see GlLitPrograms).
 inline constexpr const char* kLighting = R"(
 uniform vec4 uColour;
 uniform float uSpecular;
@@ -37,45 +39,69 @@ uniform float uGloss;
 uniform float uSheen;
 uniform float uMetal;
 uniform vec3 uEye;
-uniform vec3 uKeyPosition;
-uniform vec3 uKeyColour;
-uniform float uKeyPool;
-uniform vec3 uFillDirection;
-uniform vec3 uFillColour;
+uniform vec3 uLampPosition[LAMP_SLOTS];
+uniform vec3 uLampColour[LAMP_SLOTS];
+uniform float uLampPool[LAMP_SLOTS];
+uniform vec3 uLampDirection[LAMP_SLOTS];
+uniform vec2 uLampCone[LAMP_SLOTS];  // cosines of the cone's outer and inner edge; below -1 for a point light
+uniform vec3 uFillDirection[FILL_SLOTS];
+uniform vec3 uFillColour[FILL_SLOTS];
 uniform vec3 uAmbient;
 uniform int uFog;
 uniform vec3 uFogColour;
 uniform float uFogDensity;
 uniform vec2 uViewport;
+uniform vec2 uFragOrigin;  // where the target drawn into lies in the whole picture
+// The light lamp `i` brings to `world`, seen along `l` (towards the lamp), before the surface's angle.
+vec3 lampLight(int i, vec3 world, vec3 l) {
+    vec3 at = uLampPosition[i];
+    float pool = 1.0 - 0.85 * smoothstep(uLampPool[i] * 0.45, uLampPool[i], length(world.xz - at.xz));
+    float below = smoothstep(-14.0, 1.0, world.y) * 0.6 + 0.4;
+    float cone = smoothstep(uLampCone[i].x, uLampCone[i].y, dot(-l, uLampDirection[i]));
+    return uLampColour[i] * pool * below * cone;
+}
 vec3 shade(vec3 base, vec3 world, vec3 n) {
     vec3 v = normalize(uEye - world);
-    vec3 l = normalize(uKeyPosition - world);
-    float pool = 1.0 - 0.85 * smoothstep(uKeyPool * 0.45, uKeyPool, length(world.xz - uKeyPosition.xz));
-    float below = smoothstep(-14.0, 1.0, world.y) * 0.6 + 0.4;
-    vec3 key = uKeyColour * pool * below;
-    float nl = max(dot(n, l), 0.0);
-    vec3 h = normalize(l + v);
-    float nh = max(dot(n, h), 0.0);
-    vec3 fl = normalize(-uFillDirection);
-    float fillWrap = max((dot(n, fl) + 0.3) / 1.3, 0.0);
-    vec3 colour = base * (key * nl + uFillColour * fillWrap + uAmbient * (0.6 + 0.4 * n.y));
     vec3 tint = mix(vec3(1.0), base * 2.5, uMetal);
-    colour += tint * key * nl * uSpecular * pow(nh, uShininess);
-    if (uGloss > 0.0) {
-        float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
-        colour += key * uGloss * (pow(nh, 900.0) * 3.0 + pow(nh, 140.0) * 0.35) * nl;
-        vec3 r = reflect(-v, n);
-        float lamp = smoothstep(0.955, 0.985, dot(r, l)) * 1.4;
-        vec3 room = mix(uAmbient * 0.8, uAmbient * 2.0 + uFillColour, clamp(r.y * 0.5 + 0.5, 0.0, 1.0));
-        colour += tint * uGloss * (fresnel * room + lamp * key * (0.06 + fresnel));
+    float fresnel = 0.04 + 0.96 * pow(1.0 - max(dot(n, v), 0.0), 5.0);
+    vec3 r = reflect(-v, n);
+    vec3 fills = vec3(0.0);
+    vec3 fillColours = vec3(0.0);
+    for (int i = 0; i < FILLS; ++i) {
+        float wrap = max((dot(n, normalize(-uFillDirection[i])) + 0.3) / 1.3, 0.0);
+        fills += uFillColour[i] * wrap;
+        fillColours += uFillColour[i];
     }
-    if (uSheen > 0.0) colour += base * key * uSheen * pow(1.0 - max(dot(n, v), 0.0), 3.0) * nl;
+    vec3 diffuse = vec3(0.0);
+    vec3 highlights = vec3(0.0);
+    vec3 lampImages = vec3(0.0);
+    vec3 sheen = vec3(0.0);
+    for (int i = 0; i < LAMPS; ++i) {
+        vec3 l = normalize(uLampPosition[i] - world);
+        vec3 key = lampLight(i, world, l);
+        float nl = max(dot(n, l), 0.0);
+        vec3 h = normalize(l + v);
+        float nh = max(dot(n, h), 0.0);
+        diffuse += key * nl;
+        highlights += tint * key * nl * uSpecular * pow(nh, uShininess);
+        if (uGloss > 0.0) {
+            highlights += key * uGloss * (pow(nh, 900.0) * 3.0 + pow(nh, 140.0) * 0.35) * nl;
+            lampImages += smoothstep(0.955, 0.985, dot(r, l)) * 1.4 * key * (0.06 + fresnel);
+        }
+        if (uSheen > 0.0) sheen += base * key * uSheen * pow(1.0 - max(dot(n, v), 0.0), 3.0) * nl;
+    }
+    vec3 colour = base * (diffuse + fills + uAmbient * (0.6 + 0.4 * n.y)) + highlights;
+    if (uGloss > 0.0) {
+        vec3 room = mix(uAmbient * 0.8, uAmbient * 2.0 + fillColours, clamp(r.y * 0.5 + 0.5, 0.0, 1.0));
+        colour += tint * uGloss * (fresnel * room + lampImages);
+    }
+    colour += sheen;
     if (uFog != 0) {
         float d = length(uEye - world) * uFogDensity;
         colour = mix(uFogColour, colour, exp(-d * d));
     }
     // A soft vignette keeps the eye on the table: the room darkens towards the frame's edges.
-    vec2 q = (gl_FragCoord.xy / uViewport - 0.5) * vec2(1.0, 0.75);
+    vec2 q = ((gl_FragCoord.xy + uFragOrigin) / uViewport - 0.5) * vec2(1.0, 0.75);
     colour *= 1.0 - 0.55 * smoothstep(0.25, 0.62, length(q));
     // A soft shoulder above 0.6 keeps white paint under the lamp from flattening into one white.
     vec3 over = max(colour - 0.6, 0.0);
@@ -286,10 +312,13 @@ void main() {
 
 // Keeps what is brighter than the threshold, averaging a 4 x 4 block of the source per pixel
 // with 4 bilinear fetches; each fetch is thresholded first, so that a small bright highlight is
-// not averaged away by the dark cloth around it.
+// not averaged away by the dark cloth around it. The source holds the screen's layer blended in
+// (premultiplied, the right way up in uCover): taking it out leaves what shows of the scene, so
+// pictures and texts do not glow.
 inline constexpr const char* kBrightFragment = R"(
 in vec2 vUv;
 uniform sampler2D uMap;
+uniform sampler2D uCover;
 uniform vec2 uTexel;
 uniform float uThreshold;
 out vec4 fragColour;
@@ -297,10 +326,22 @@ void main() {
     vec3 c = vec3(0.0);
     for (int y = 0; y < 2; ++y)
         for (int x = 0; x < 2; ++x) {
-            vec3 t = texture(uMap, vUv + uTexel * vec2(float(x) * 2.0 - 1.0, float(y) * 2.0 - 1.0)).rgb;
+            vec2 uv = vUv + uTexel * vec2(float(x) * 2.0 - 1.0, float(y) * 2.0 - 1.0);
+            vec3 t = max(texture(uMap, uv).rgb - texture(uCover, vec2(uv.x, 1.0 - uv.y)).rgb, 0.0);
             c += t * smoothstep(uThreshold, 1.0, dot(t, vec3(0.2126, 0.7152, 0.0722)));
         }
     fragColour = vec4(c * 0.25, 1.0);
+}
+)";
+
+// Quads in pixels of the glow image, which is both read and drawn.
+inline constexpr const char* kGlowTileVertex = R"(
+layout(location = 0) in vec2 aPosition;
+uniform vec2 uSize;
+out vec2 vUv;
+void main() {
+    vUv = aPosition / uSize;
+    gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
@@ -322,8 +363,9 @@ void main() {
 }
 )";
 
-// Quads in window pixels over the tiles the glow reaches, added onto the frame. The glow image
-// is upside down, as every offscreen target is.
+// Quads in window pixels over the tiles the glow reaches, added onto the frame under the screen's
+// layer (uCover, the right way up), which the frame already holds. The glow image is upside down,
+// as every offscreen target is.
 inline constexpr const char* kBloomTileVertex = R"(
 layout(location = 0) in vec2 aPosition;
 uniform vec2 uScreen;
@@ -338,9 +380,14 @@ void main() {
 inline constexpr const char* kBloomTileFragment = R"(
 in vec2 vUv;
 uniform sampler2D uMap;
+uniform sampler2D uCover;
+uniform vec2 uScreen;
 uniform float uStrength;
 out vec4 fragColour;
-void main() { fragColour = vec4(texture(uMap, vUv).rgb * uStrength, 1.0); }
+void main() {
+    float covered = texture(uCover, gl_FragCoord.xy / uScreen).a;
+    fragColour = vec4(texture(uMap, vUv).rgb * (uStrength * (1.0 - covered)), 1.0);
+}
 )";
 
 }  // namespace Baizora::render::shaders

@@ -58,6 +58,8 @@ bool GlTarget::ensure(glm::ivec2 size, int samples, bool depth) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.id(), 0);
     }
     if (depth) {
+        // 16 bits would take half the memory, but lose the rails' sights and fray the pockets'
+        // rims in the view from above.
         m_depthBuffer = GlRenderbuffer::make();
         glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer.id());
         if (samples > 1) {
@@ -76,13 +78,14 @@ void GlTarget::bind() const {
     glViewport(0, 0, m_size.x, m_size.y);
 }
 
-void GlTarget::copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth) const {
+void GlTarget::copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth, glm::ivec2 offset) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.m_fbo.id());
     const GLbitfield mask =
         GL_COLOR_BUFFER_BIT | (withDepth && m_depth && target.m_depth ? GL_DEPTH_BUFFER_BIT : 0u);
     const glm::ivec2 end(rect.x + rect.z, rect.y + rect.w);
-    glBlitFramebuffer(rect.x, rect.y, end.x, end.y, rect.x, rect.y, end.x, end.y, mask, GL_NEAREST);
+    glBlitFramebuffer(rect.x, rect.y, end.x, end.y, rect.x + offset.x, rect.y + offset.y, end.x + offset.x,
+                      end.y + offset.y, mask, GL_NEAREST);
 }
 
 void GlTarget::stretchColourTo(const GlTarget& target) const {

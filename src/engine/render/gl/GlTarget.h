@@ -26,8 +26,10 @@ public:
     GLuint colourTexture() const { return m_texture.id(); }  // 0 when multisampled
     glm::ivec2 size() const { return m_size; }
     // Copies the rectangle `rect` (x, y, width, height in pixels) of colour, and of depth when
-    // asked, to the same place in `target`, resolving samples on the way.
-    void copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth) const;
+    // asked, to the same place in `target` moved by `offset`, resolving samples on the way (which
+    // the driver does only without an offset).
+    void copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth,
+                glm::ivec2 offset = glm::ivec2(0)) const;
     // Stretches the whole colour image, smoothed, over the whole of `target`.
     void stretchColourTo(const GlTarget& target) const;
     // Copies the whole colour image into the window's framebuffer, turned the right way up.

@@ -1,4 +1,4 @@
-#include "engine/render/mesh/CueMesh.h"
+#include "engine/pool/mesh/CueMesh.h"
 
 #include <cmath>
 #include <vector>
@@ -8,7 +8,10 @@
 
 #include "engine/render/mesh/MeshShapes.h"
 
-namespace Baizora::render {
+namespace Baizora::pool {
+
+using namespace Baizora::render;
+
 namespace {
 
 struct Section {
@@ -64,4 +67,4 @@ MeshData makeCue(const CueDimensions& d) {
     return cue;
 }
 
-}  // namespace Baizora::render
+}  // namespace Baizora::pool

@@ -6,23 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/pool/mesh/PocketHoles.h"
 #include "engine/render/Material.h"
 #include "engine/render/mesh/MeshData.h"
-#include "engine/render/mesh/PocketHoles.h"
 #include "host/TableDimensions.h"
 
-namespace Baizora::render {
+namespace Baizora::pool {
 
 enum class TablePartKind { Cloth, Cushion, Rail, Sight, PocketLiner, Casting, Frame, Floor, Room };
 
 struct TablePart {
     TablePartKind kind;
-    MeshData mesh;  // in world coordinates: draw with the identity model matrix
+    render::MeshData mesh;  // in world coordinates: draw with the identity model matrix
 };
 
 std::vector<TablePart> buildTable(const TableDimensions& table);
 
 // The look of each part: the table, room and floor textures under content/textures.
-Material tableMaterial(TablePartKind kind);
+render::Material tableMaterial(TablePartKind kind);
 
-}  // namespace Baizora::render
+}  // namespace Baizora::pool

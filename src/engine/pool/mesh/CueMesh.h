@@ -4,7 +4,7 @@
 // toward -z). Sizes in world units (one ball diameter, 57.15 mm).
 #include "engine/render/mesh/MeshData.h"
 
-namespace Baizora::render {
+namespace Baizora::pool {
 
 struct CueDimensions {
     float length = 25.6f;      // 58 inches
@@ -12,6 +12,6 @@ struct CueDimensions {
     float buttRadius = 0.27f;  // 31 mm butt
 };
 
-MeshData makeCue(const CueDimensions& dims = {});
+render::MeshData makeCue(const CueDimensions& dims = {});
 
-}  // namespace Baizora::render
+}  // namespace Baizora::pool

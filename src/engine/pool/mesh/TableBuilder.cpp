@@ -1,4 +1,4 @@
-#include "engine/render/mesh/TableBuilder.h"
+#include "engine/pool/mesh/TableBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,10 @@
 #include "engine/render/mesh/MeshShapes.h"
 #include "engine/render/mesh/Triangulate.h"
 
-namespace Baizora::render {
+namespace Baizora::pool {
+
+using namespace Baizora::render;
+
 namespace {
 
 constexpr float kPi = glm::pi<float>();
@@ -440,4 +443,4 @@ Material tableMaterial(TablePartKind kind) {
     return m;
 }
 
-}  // namespace Baizora::render
+}  // namespace Baizora::pool

@@ -1,8 +1,8 @@
-#include "engine/render/mesh/PocketHoles.h"
+#include "engine/pool/mesh/PocketHoles.h"
 
 #include <cmath>
 
-namespace Baizora::render {
+namespace Baizora::pool {
 
 std::array<PocketHole, 6> pocketHoles(const TableDimensions& t) {
     // A corner opening's centre lies shelf + radius behind the middle of its mouth, along the diagonal
@@ -18,4 +18,4 @@ std::array<PocketHole, 6> pocketHoles(const TableDimensions& t) {
              {{0.0f, -sz}, t.sidePocketRadius}}};
 }
 
-}  // namespace Baizora::render
+}  // namespace Baizora::pool

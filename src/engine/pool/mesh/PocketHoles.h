@@ -7,7 +7,7 @@
 
 #include "host/TableDimensions.h"
 
-namespace Baizora::render {
+namespace Baizora::pool {
 
 struct PocketHole {
     glm::vec2 centre{0.0f};  // (x, z)
@@ -18,4 +18,4 @@ struct PocketHole {
 // (top, bottom); "top" is +z.
 std::array<PocketHole, 6> pocketHoles(const TableDimensions& table);
 
-}  // namespace Baizora::render
+}  // namespace Baizora::pool
