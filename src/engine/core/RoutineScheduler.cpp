@@ -20,7 +20,7 @@ std::optional<double> RoutineScheduler::step(Routine::Handle handle) {
 }
 
 void RoutineScheduler::start(Component& owner, Routine routine, double gameTime, long frame) {
-    const Routine::Handle handle = routine.release();
+    Routine::Handle handle = routine.release();  // not const: the browser build's destroy() is not
     if (!handle) return;
     if (const auto wait = step(handle))
         m_routines.push_back({owner.weak_from_this(), handle, gameTime + *wait, frame});

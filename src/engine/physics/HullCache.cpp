@@ -1,6 +1,6 @@
 #include "engine/physics/HullCache.h"
 
-#include <bit>
+#include <cstring>
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 #include <LinearMath/btConvexHullComputer.h>
@@ -8,6 +8,17 @@
 #include "engine/physics/BulletConvert.h"
 
 namespace Baizora {
+
+namespace {
+
+// std::bit_cast, which the browser build's library lacks.
+std::uint32_t bitsOf(float f) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+}  // namespace
 
 struct HullCache::Hull {
     btAlignedObjectArray<btVector3> points;
@@ -23,7 +34,7 @@ std::unique_ptr<btConvexHullShape> HullCache::shape(const std::vector<glm::vec3>
     for (const glm::vec3& p : points) {
         scaled.push_back(bt(p * scale));
         for (const float c : {scaled.back().x(), scaled.back().y(), scaled.back().z()})
-            key.push_back(std::bit_cast<std::uint32_t>(c));
+            key.push_back(bitsOf(c));
     }
     std::unique_ptr<Hull>& hull = m_hulls[key];
     if (!hull) {
