@@ -169,42 +169,60 @@ TEST_F(RenderTest, CachedStillLayerGivesTheFullRedrawsImage) {
         {"aim line away", [](RenderScene& s) { s.lines.clear(); }},
         {"cue gone", [](RenderScene& s) { s.meshes.erase(s.meshes.end() - 2); }},
     };
+    // What moves is drawn over the cache's depth in bands of rows, whose depth is put back after:
+    // in bands of 23 rows the cue, balls and line cross band borders and the last band is shorter.
+    render::RendererOptions narrow;
+    narrow.movingBandPixels = 640 * 23;
+    const Reference inBands = reference(narrow);
+    ASSERT_TRUE(inBands.renderer) << inBands.error;
     const Reference ref = reference();
     ASSERT_TRUE(ref.renderer) << ref.error;
     render::GlRenderer* reference = ref.renderer.get();
-    for (int quality : {0, 1, 2}) {
-        SCOPED_TRACE(quality);
-        RenderScene scene = rig.tableScene();
-        scene.settings = render::RenderSettings::forQuality(quality);
-        scene.meshes.push_back(
-            rig.assets->cue(rig.cueBall - glm::vec3(1.0f, -0.2f, 0.0f), {1.0f, -0.1f, 0.0f}));
-        std::swap(scene.meshes[scene.meshes.size() - 1], scene.meshes[scene.meshes.size() - 2]);
-        render::LineStrip line;
-        line.points = {rig.cueBall, rig.redBall};
-        line.startColour = line.endColour = {1.0f, 1.0f, 1.0f, 0.8f};
-        scene.lines.push_back(line);
-        rig.draw(scene);
-        for (const Move& move : moves) {
-            SCOPED_TRACE(move.what);
-            move.apply(scene);
-            const Image cached = rig.draw(scene);
-            EXPECT_FALSE(rig.renderer->lastFrame().staticLayerRedrawn);
-            EXPECT_TRUE(rig.renderer->lastFrame().sceneRedrawn);
-            reference->draw(scene);
-            EXPECT_EQ(differingPixels(cached, reference->readFrame()), 0);
-            EXPECT_EQ(differingPixels(rig.draw(scene), cached), 0);
-            EXPECT_FALSE(rig.renderer->lastFrame().sceneRedrawn) << "an unchanged frame is shown again";
+    inBands.renderer->setStaticCacheEnabled(true);
+    struct Cached {
+        const char* what;
+        render::GlRenderer* renderer;
+    };
+    for (const auto& [what, renderer] :
+         {Cached{"one band", rig.renderer.get()}, Cached{"narrow bands", inBands.renderer.get()}})
+        for (int quality : {0, 1, 2}) {
+            SCOPED_TRACE(what);
+            SCOPED_TRACE(quality);
+            auto draw = [renderer](const RenderScene& s) {
+                renderer->draw(s);
+                return renderer->readFrame();
+            };
+            RenderScene scene = rig.tableScene();
+            scene.settings = render::RenderSettings::forQuality(quality);
+            scene.meshes.push_back(
+                rig.assets->cue(rig.cueBall - glm::vec3(1.0f, -0.2f, 0.0f), {1.0f, -0.1f, 0.0f}));
+            std::swap(scene.meshes[scene.meshes.size() - 1], scene.meshes[scene.meshes.size() - 2]);
+            render::LineStrip line;
+            line.points = {rig.cueBall, rig.redBall};
+            line.startColour = line.endColour = {1.0f, 1.0f, 1.0f, 0.8f};
+            scene.lines.push_back(line);
+            draw(scene);
+            for (const Move& move : moves) {
+                SCOPED_TRACE(move.what);
+                move.apply(scene);
+                const Image cached = draw(scene);
+                EXPECT_FALSE(renderer->lastFrame().staticLayerRedrawn);
+                EXPECT_TRUE(renderer->lastFrame().sceneRedrawn);
+                reference->draw(scene);
+                EXPECT_EQ(differingPixels(cached, reference->readFrame()), 0);
+                EXPECT_EQ(differingPixels(draw(scene), cached), 0);
+                EXPECT_FALSE(renderer->lastFrame().sceneRedrawn) << "an unchanged frame is shown again";
+            }
+            scene.meshes.back().model[3].x += 0.5f;
+            draw(scene);
+            EXPECT_TRUE(renderer->lastFrame().sceneRedrawn);
+            EXPECT_FALSE(renderer->lastFrame().staticLayerRedrawn);
+            EXPECT_LT(renderer->lastFrame().restoredPixels, 640 * 360 / 10)
+                << "a small move restores a small part";
+            scene.camera.view[3].x += 0.5f;  // the camera moves: redrawn
+            draw(scene);
+            EXPECT_TRUE(renderer->lastFrame().staticLayerRedrawn);
         }
-        scene.meshes.back().model[3].x += 0.5f;
-        rig.draw(scene);
-        EXPECT_TRUE(rig.renderer->lastFrame().sceneRedrawn);
-        EXPECT_FALSE(rig.renderer->lastFrame().staticLayerRedrawn);
-        EXPECT_LT(rig.renderer->lastFrame().restoredPixels, 640 * 360 / 10)
-            << "a small move restores a small part";
-        scene.camera.view[3].x += 0.5f;  // the camera moves: redrawn
-        rig.draw(scene);
-        EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
-    }
 }
 
 TEST_F(RenderTest, AMovingCameraDrawsTheStillLayerCoarseAndSharpensWhenItStops) {

@@ -119,10 +119,11 @@ public:
     std::vector<std::unique_ptr<GlMesh>> meshes;
     std::vector<Material> materials;
     // `cache` holds the still layer, `work` is the cache plus what moves, copied to the window each
-    // frame. With MSAA the still layer is drawn in bands across the picture, each into
-    // `stillSamples`, resolved into `stillBand` and copied into its place in the cache; both are
-    // freed once the cache is whole.
-    GlTarget cache, stillSamples, stillBand, work;
+    // frame; `work` draws with the cache's depth, which `depthBand` keeps whole under what moves.
+    // With MSAA the still layer is drawn in bands across the picture, each into `stillSamples`,
+    // resolved into `stillBand` and copied into its place in the cache; both are freed once the
+    // cache is whole.
+    GlTarget cache, stillSamples, stillBand, work, depthBand;
     GlTarget coarse;  // the still layer, smaller, while the camera moves
     std::vector<float> cachedSignature, shownSignature;
     ScreenRegion shownRegion;  // where the moving things of the picture in `work` are
@@ -131,6 +132,7 @@ public:
     bool cacheCoarse = false;  // the cache holds a stretched smaller still layer
     bool workValid = false;
     bool bloomValid = false;
+    bool scissorMoving = false;  // moving things are drawn inside the scissor of a depth band
     GlVertexArray quadVao, lineVao;
     GlBuffer quadVbo, lineVbo;
     int maxSamples = 0;
@@ -224,6 +226,7 @@ public:
             // Traced balls are quads facing the camera: nothing of them is a back face.
             GlPassState state = blendEdges ? kSolidsBlendedEdges : kSolids;
             state.cullBackFaces = !spheres;
+            state.scissor = scissorMoving;
             applyPassState(state);
             if (spheres) glBindVertexArray(quadVao.id());
             std::uint32_t boundMaterial = 0;
@@ -322,7 +325,9 @@ public:
         if (lineVertices.empty()) return;
         lineProgram->use();
         lineProgram->set("uViewProjection", viewProjection);
-        applyPassState(kLines);
+        GlPassState state = kLines;
+        state.scissor = scissorMoving;
+        applyPassState(state);
         glBindVertexArray(lineVao.id());
         glBindBuffer(GL_ARRAY_BUFFER, lineVbo.id());
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(lineVertices.size() * sizeof(LineVertex)),
@@ -442,6 +447,44 @@ public:
         coarse.stretchColourTo(work);
     }
 
+    // The moving meshes and then the lines, inside the bounds of `rects`, over the still layer's
+    // depth, which is as it was when they are drawn. The lines are hidden behind moving meshes, so
+    // both are drawn while the band's depth holds them.
+    void drawMovingOverStillDepth(const RenderScene& s, const std::vector<glm::ivec4>& rects) {
+        if (rects.empty()) return;
+        glm::ivec2 lo = glm::ivec2(rects.front()), hi = lo;
+        for (const glm::ivec4& r : rects) {
+            lo = glm::min(lo, glm::ivec2(r));
+            hi = glm::max(hi, glm::ivec2(r) + glm::ivec2(r.z, r.w));
+        }
+        const int width = lastSize.x;
+        depthBand.ensureDepthOnly(
+            glm::ivec2(width, std::clamp(options.movingBandPixels / width, 1, lastSize.y)));
+        if (!usable(depthBand)) {
+            // Without a band the cache's depth takes what moves: the still layer is drawn anew next frame.
+            drawMeshes(s, false);
+            drawLines();
+            cacheValid = false;
+            return;
+        }
+        const int rows = depthBand.size().y;
+        const int meshesBefore = info.meshesDrawn;
+        for (int y = lo.y; y < hi.y; y += rows) {
+            const glm::ivec4 band(lo.x, y, hi.x - lo.x, std::min(rows, hi.y - y));
+            glDisable(GL_SCISSOR_TEST);
+            work.copyDepthTo(depthBand, band, -glm::ivec2(band));
+            work.bind();
+            glScissor(band.x, band.y, band.z, band.w);
+            scissorMoving = true;
+            info.meshesDrawn = meshesBefore;  // each band draws the same meshes
+            drawMeshes(s, false);
+            drawLines();
+            scissorMoving = false;
+            glDisable(GL_SCISSOR_TEST);
+            depthBand.copyDepthTo(work, glm::ivec4(0, 0, band.z, band.w), glm::ivec2(band));
+        }
+    }
+
     void makeBloom() {
         std::string error;
         auto made = std::make_unique<GlBloom>(error);
@@ -464,7 +507,8 @@ public:
         viewProjection = kTurnOver * s.camera.projection * s.camera.view;
         const int samples = s.settings.msaaSamples > 1 ? std::min(s.settings.msaaSamples, maxSamples) : 0;
         info.samples = samples;
-        const bool resized = cache.ensure(size, 0, true) | work.ensure(size, 0, true);
+        const bool resized = cache.ensure(size, 0, true) | work.ensure(size, 0, false);
+        if (resized) work.shareDepthOf(cache);
         // Every frame passes through these two: without them only a cleared window can be shown.
         if (!usable(cache) || !usable(work)) {
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -521,19 +565,23 @@ public:
                 for (const glm::ivec4& r : screenChanged.rects()) restore.add(turnedOver(r, size));
             }
             for (const glm::ivec4& r : restore.rects()) {
-                cache.copyTo(work, r, true);
+                cache.copyTo(work, r, false);
                 info.restoredPixels += static_cast<long long>(r.z) * r.w;
             }
             mark("restore");
             work.bind();
             applyPassState(kSolids);
+            // A coarse still layer has no depth: the cache's is drawn anew once the camera stops.
             if (cacheCoarse) glClear(GL_DEPTH_BUFFER_BIT);
             drawShadows(s);
             mark("shadows");
-            drawMeshes(s, false);
-            mark("moving meshes");
-            drawLines();
-            mark("lines");
+            if (cacheCoarse) {
+                drawMeshes(s, false);
+                drawLines();
+            } else {
+                drawMovingOverStillDepth(s, region.rects());
+            }
+            mark("moving meshes and lines");
             std::vector<glm::ivec4> where;
             if (cacheCoarse) {
                 where.emplace_back(0, 0, size);

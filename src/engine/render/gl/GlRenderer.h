@@ -32,6 +32,11 @@ struct RendererOptions {
     // memory its samples take: 2 MB with four samples a pixel. Filling pixels is what costs on a
     // software rasteriser: a sharp redraw at 1280 x 720 takes as long in 15 bands as in one.
     int stillBandPixels = 1 << 16;
+    // What moves is drawn over the cache's own depth buffer, which the picture shown shares, in
+    // bands of at most this many pixels whose still depth is set aside meanwhile and put back
+    // after: 2 MB for the bands, against a second depth buffer of the whole picture (8 MB at
+    // 1920 x 1080). A band costs a draw of every moving thing, mostly cut away by the scissor.
+    int movingBandPixels = 1 << 19;
 };
 
 // What the last draw did, for tests and frame statistics.

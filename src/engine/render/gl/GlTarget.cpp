@@ -33,11 +33,12 @@ std::string incompleteness(GLenum status, glm::ivec2 size, int samples) {
 }  // namespace
 
 bool GlTarget::ensure(glm::ivec2 size, int samples, bool depth) {
-    if (m_fbo && size == m_size && samples == m_samples && depth == m_depth) return false;
+    if (m_fbo && m_colour && size == m_size && samples == m_samples && depth == m_depth) return false;
     release();
     m_size = size;
     m_samples = samples;
     m_depth = depth;
+    m_colour = true;
     m_fbo = GlFramebuffer::make();
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo.id());
     if (samples > 1) {
@@ -57,20 +58,47 @@ bool GlTarget::ensure(glm::ivec2 size, int samples, bool depth) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_texture.id(), 0);
     }
-    if (depth) {
+    attachDepth();
+    return true;
+}
+
+bool GlTarget::ensureDepthOnly(glm::ivec2 size) {
+    if (m_fbo && !m_colour && size == m_size) return false;
+    release();
+    m_size = size;
+    m_samples = 0;
+    m_depth = true;
+    m_colour = false;
+    m_fbo = GlFramebuffer::make();
+    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo.id());
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    attachDepth();
+    return true;
+}
+
+void GlTarget::attachDepth() {
+    if (m_depth) {
         // 16 bits would take half the memory, but lose the rails' sights and fray the pockets'
         // rims in the view from above.
         m_depthBuffer = GlRenderbuffer::make();
         glBindRenderbuffer(GL_RENDERBUFFER, m_depthBuffer.id());
-        if (samples > 1) {
-            glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, GL_DEPTH_COMPONENT24, size.x, size.y);
+        if (m_samples > 1) {
+            glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_samples, GL_DEPTH_COMPONENT24, m_size.x,
+                                             m_size.y);
         } else {
-            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, m_size.x, m_size.y);
         }
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_depthBuffer.id());
     }
-    m_problem = incompleteness(glCheckFramebufferStatus(GL_FRAMEBUFFER), size, samples);
-    return true;
+    m_problem = incompleteness(glCheckFramebufferStatus(GL_FRAMEBUFFER), m_size, m_samples);
+}
+
+void GlTarget::shareDepthOf(const GlTarget& owner) {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_fbo.id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, owner.m_depthBuffer.id());
+    m_problem = incompleteness(glCheckFramebufferStatus(GL_FRAMEBUFFER), m_size, m_samples);
 }
 
 void GlTarget::bind() const {
@@ -86,6 +114,14 @@ void GlTarget::copyTo(const GlTarget& target, glm::ivec4 rect, bool withDepth, g
     const glm::ivec2 end(rect.x + rect.z, rect.y + rect.w);
     glBlitFramebuffer(rect.x, rect.y, end.x, end.y, rect.x + offset.x, rect.y + offset.y, end.x + offset.x,
                       end.y + offset.y, mask, GL_NEAREST);
+}
+
+void GlTarget::copyDepthTo(const GlTarget& target, glm::ivec4 rect, glm::ivec2 offset) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo.id());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.m_fbo.id());
+    const glm::ivec2 end(rect.x + rect.z, rect.y + rect.w);
+    glBlitFramebuffer(rect.x, rect.y, end.x, end.y, rect.x + offset.x, rect.y + offset.y, end.x + offset.x,
+                      end.y + offset.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 }
 
 void GlTarget::stretchColourTo(const GlTarget& target) const {
