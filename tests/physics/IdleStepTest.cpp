@@ -1,5 +1,6 @@
-// The physics step's shortcuts: steps with nothing awake are left out, and sub-steps with nothing
-// for the solver to solve take the short way. The game must not be able to tell.
+// The physics step's shortcuts: steps with nothing awake are left out, sub-steps with nothing for the
+// solver to solve take the short way, and a sphere's prediction leaves out its turn. The game must not
+// be able to tell.
 #include <gtest/gtest.h>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -15,12 +16,13 @@ struct BallState {
 
 // The break, the table at rest with the balls held still as the game holds them between shots, a
 // wait, then a second shot from the new position; every ball's state after each part.
-std::vector<std::vector<BallState>> play(bool skipIdleSteps, std::uint64_t& skipped,
-                                         bool shortSolves = true) {
+std::vector<std::vector<BallState>> play(bool skipIdleSteps, std::uint64_t& skipped, bool shortSolves = true,
+                                         bool centresOnly = true) {
     TableFixture f;
     PhysicsWorld& physics = f.t.engine->physicsWorld();
     physics.setSkipsIdleSteps(skipIdleSteps);
     physics.setShortensContactFreeSolves(shortSolves);
+    physics.setPredictsCentresOnly(centresOnly);
     auto balls = f.setup->getComponentsInChildren<PoolBall>();
     std::vector<std::vector<BallState>> seen;
     auto record = [&] {
@@ -72,6 +74,18 @@ TEST(ContactFreeSolves, GiveTheSameResultAsTheFullSolver) {
         ASSERT_EQ(shortened[part].size(), full[part].size()) << "part " << part;
         for (std::size_t i = 0; i < full[part].size(); ++i)
             EXPECT_TRUE(shortened[part][i] == full[part][i]) << "part " << part << ", ball " << i;
+    }
+}
+
+TEST(CentreOnlyPredictions, GiveTheSameResultAsBulletsWholePrediction) {
+    std::uint64_t skipped = 0;
+    const auto centres = play(true, skipped, true, true);
+    const auto whole = play(true, skipped, true, false);
+    ASSERT_EQ(centres.size(), whole.size());
+    for (std::size_t part = 0; part < whole.size(); ++part) {
+        ASSERT_EQ(centres[part].size(), whole[part].size()) << "part " << part;
+        for (std::size_t i = 0; i < whole[part].size(); ++i)
+            EXPECT_TRUE(centres[part][i] == whole[part][i]) << "part " << part << ", ball " << i;
     }
 }
 

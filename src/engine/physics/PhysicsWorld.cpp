@@ -283,6 +283,10 @@ void PhysicsWorld::setShortensContactFreeSolves(bool shortens) {
     m_shapingWorld->shortensContactFree = shortens;
 }
 
+void PhysicsWorld::setPredictsCentresOnly(bool centresOnly) {
+    m_shapingWorld->predictsCentresOnly = centresOnly;
+}
+
 void PhysicsWorld::wake(PhysicsEntry& e) {
     e.stillSteps = 0;
     if (btRigidBody* rb = e.rigid()) {

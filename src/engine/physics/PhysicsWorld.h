@@ -97,6 +97,8 @@ public:
     std::uint64_t skippedSteps() const { return m_skippedSteps; }
     // Sub-steps with nothing to solve take the short way unless this is switched off (to compare).
     void setShortensContactFreeSolves(bool shortens);
+    // A sphere's place is predicted without its turn, which nothing reads, unless this is switched off.
+    void setPredictsCentresOnly(bool centresOnly);
     // Convex hulls from a cache that outlives this world (the engines of one process share one).
     void shareHulls(HullCache& hulls) { m_hulls = &hulls; }
 

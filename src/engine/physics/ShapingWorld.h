@@ -18,6 +18,9 @@ public:
     // Sub-steps with nothing to solve take the short way (see ContactFreeSolve.h) unless this is
     // switched off, to compare the two.
     bool shortensContactFree = true;
+    // A sphere's predicted pose is its centre alone (see predictUnconstraintMotion) unless this is
+    // switched off, to compare.
+    bool predictsCentresOnly = true;
 
 protected:
     void solveConstraints(btContactSolverInfo& info) override {
@@ -32,12 +35,22 @@ protected:
     void createPredictiveContacts(btScalar) override {}
     // A body asleep keeps its place and has no velocity: its predicted place is never read until it
     // wakes, and a body woken within a step is placed anew by that step's integration.
+    // With no damping (and we never ask for its "additional" kind) Bullet scales the velocities by
+    // pow(1, dt), which is 1 exactly. Of a sphere's predicted pose only the centre is read (by its
+    // bounds, which ignore the turn), and the step's integration overwrites the whole pose: the turn,
+    // most of the prediction's work, is left out.
     void predictUnconstraintMotion(btScalar timeStep) override {
         for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
             btRigidBody* body = m_nonStaticRigidBodies[i];
             if (body->isStaticOrKinematicObject() || !body->isActive()) continue;
-            body->applyDamping(timeStep);
-            body->predictIntegratedTransform(timeStep, body->getInterpolationWorldTransform());
+            if (body->getLinearDamping() != 0.0f || body->getAngularDamping() != 0.0f)
+                body->applyDamping(timeStep);
+            btTransform& predicted = body->getInterpolationWorldTransform();
+            if (predictsCentresOnly && body->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
+                predicted.setOrigin(body->getWorldTransform().getOrigin() +
+                                    body->getLinearVelocity() * timeStep);
+            else
+                body->predictIntegratedTransform(timeStep, predicted);
         }
     }
     // Bullet reads a body's motion state only while it is kinematic, and we read its world transform:
