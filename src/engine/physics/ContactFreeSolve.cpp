@@ -30,29 +30,28 @@ bool moving(const btCollisionObject* o) {
 
 }  // namespace
 
-bool nothingToSolve(btDiscreteDynamicsWorld& world) {
+bool nothingToSolve(btDiscreteDynamicsWorld& world, const MovableBodies& bodies) {
     if (world.getNumConstraints() > 0) return false;
     btDispatcher& dispatcher = *world.getDispatcher();
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
         if (m->getNumContacts() > 0 && dispatcher.needsResponse(m->getBody0(), m->getBody1())) return false;
     }
-    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i)
-        if (const btRigidBody* rb = btRigidBody::upcast(objects[i]); rb && (rb->getFlags() & kGyroscopic))
-            return false;
+    // A static body's flags never reach the solver: it takes no forces.
+    for (int i = 0; i < bodies.size(); ++i)
+        if (bodies[i]->getFlags() & kGyroscopic) return false;
     return true;
 }
 
 // Bullet's solver takes, island by island, the bodies of every island with a body awake (which the
 // island pass has woken whole), and through their manifolds the kinematic bodies they touch.
-void solveContactFree(btDiscreteDynamicsWorld& world, const btContactSolverInfo& info) {
+// Each body's sums touch that body alone, so the order they are taken in is free.
+void solveContactFree(btDiscreteDynamicsWorld& world, const MovableBodies& bodies,
+                      const btContactSolverInfo& info) {
     btDispatcher& dispatcher = *world.getDispatcher();
     world.getSimulationIslandManager()->buildIslands(&dispatcher, &world);
-    const btCollisionObjectArray& objects = world.getCollisionObjectArray();
-    for (int i = 0; i < objects.size(); ++i)
-        if (btRigidBody* rb = btRigidBody::upcast(objects[i]); rb && moving(rb) && rb->getInvMass() != 0.0f)
-            applyForces(*rb, info);
+    for (int i = 0; i < bodies.size(); ++i)
+        if (btRigidBody* rb = bodies[i]; moving(rb) && rb->getInvMass() != 0.0f) applyForces(*rb, info);
     // Each kinematic body once, as the solver's batch holds it once.
     btAlignedObjectArray<btRigidBody*> kinematic;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {

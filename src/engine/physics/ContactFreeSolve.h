@@ -7,10 +7,14 @@
 
 namespace Baizora {
 
+// The world's rigid bodies that are not static (the world keeps that list).
+using MovableBodies = btAlignedObjectArray<btRigidBody*>;
+
 // Whether the solver has nothing to solve in `world` as its contacts now stand.
-bool nothingToSolve(btDiscreteDynamicsWorld& world);
+bool nothingToSolve(btDiscreteDynamicsWorld& world, const MovableBodies& bodies);
 
 // What btDiscreteDynamicsWorld::solveConstraints does when nothingToSolve holds, to the last bit.
-void solveContactFree(btDiscreteDynamicsWorld& world, const btContactSolverInfo& info);
+void solveContactFree(btDiscreteDynamicsWorld& world, const MovableBodies& bodies,
+                      const btContactSolverInfo& info);
 
 }  // namespace Baizora

@@ -25,8 +25,8 @@ public:
 protected:
     void solveConstraints(btContactSolverInfo& info) override {
         info.m_numIterations = beforeSolve();
-        if (shortensContactFree && nothingToSolve(*this))
-            solveContactFree(*this, info);
+        if (shortensContactFree && nothingToSolve(*this, m_nonStaticRigidBodies))
+            solveContactFree(*this, m_nonStaticRigidBodies, info);
         else
             btDiscreteDynamicsWorld::solveConstraints(info);
     }
