@@ -6,9 +6,7 @@
 namespace Baizora {
 
 bool PocketOpening::contains(glm::vec3 q) const {
-    if (q.x < boundsMin.x || q.y < boundsMin.y || q.z < boundsMin.z || q.x > boundsMax.x ||
-        q.y > boundsMax.y || q.z > boundsMax.z)
-        return false;
+    if (!withinBounds(q)) return false;
     // Into the opening's own frame: along each axis, the point's offset from the centre.
     const glm::vec3 d = q - centre;
     const glm::vec3 p(glm::dot(axes[0], d), glm::dot(axes[1], d), glm::dot(axes[2], d));
@@ -37,8 +35,9 @@ void PocketOpenings::remove(std::uint64_t id) {
 }
 
 bool PocketOpenings::covers(glm::vec3 point) const {
-    return std::any_of(m_entries.begin(), m_entries.end(),
-                       [point](const Entry& e) { return e.opening.contains(point); });
+    return std::any_of(m_entries.begin(), m_entries.end(), [point](const Entry& e) {
+        return e.opening.withinBounds(point) && e.opening.contains(point);
+    });
 }
 
 }  // namespace Baizora

@@ -22,6 +22,11 @@ struct PocketOpening {
     glm::vec3 boundsMin{0.0f}, boundsMax{0.0f};
 
     bool contains(glm::vec3 point) const;
+    // Inline: most points asked about lie on the open cloth, outside every opening's bounds.
+    bool withinBounds(glm::vec3 q) const {
+        return q.x >= boundsMin.x && q.y >= boundsMin.y && q.z >= boundsMin.z && q.x <= boundsMax.x &&
+               q.y <= boundsMax.y && q.z <= boundsMax.z;
+    }
 };
 
 // Every opening of the table, each under the id its owner gives it.
