@@ -56,6 +56,8 @@ void solveContactFree(btDiscreteDynamicsWorld& world, const MovableBodies& bodie
     btAlignedObjectArray<btRigidBody*> kinematic;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        // Most manifolds are a ball on the cloth: no kinematic body, and nothing to ask the dispatcher.
+        if (!m->getBody0()->isKinematicObject() && !m->getBody1()->isKinematicObject()) continue;
         if (!dispatcher.needsResponse(m->getBody0(), m->getBody1())) continue;
         const btCollisionObject* pair[2] = {m->getBody0(), m->getBody1()};
         for (int side = 0; side < 2; ++side) {
