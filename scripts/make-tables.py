@@ -225,7 +225,8 @@ def table():
     return {"name": "Table", "components": [{"type": "TableBounds", "xMin": -HX, "xMax": HX, "zMin": -HZ,
                                               "zMax": HZ, "bedY": 0.0, "ballRadius": 0.5,
                                               "pocketReach": max(CORNER_SHELF + 2 * CORNER_OPENING_RADIUS,
-                                                                 SIDE_SHELF + 2 * SIDE_OPENING_RADIUS)},
+                                                                 SIDE_SHELF + 2 * SIDE_OPENING_RADIUS),
+                                              "floorY": -BED_HEIGHT},
                                              table_model()],
             "children": children}
 

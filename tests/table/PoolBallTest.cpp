@@ -180,6 +180,32 @@ TEST(PoolBall, PocketReportsTheBallBeforeItIsMarkedThenTakesItOutOfPlay) {
     EXPECT_TRUE(cue->pocketed);
 }
 
+// A ball that jumps the rail (seen in a soak: an eight-ball game that never ended) falls past the
+// floor and is taken out of play there as a pocketed ball is, so the shot still comes to an end.
+TEST(PoolBall, ABallDrivenOffTheTableLeavesPlayAtTheFloorAsAPocketedBallDoes) {
+    TableFixture f;
+    f.cueBallAnd("Ball3", {-6.0f, 0.0f}, {6.0f, 0.0f});
+    f.step(1);
+    HubJournal hub;
+    Ref<PoolBall> ball3 = f.ball("Ball3")->ref<PoolBall>();
+    f.fire({0.0f, 0.0f, 1.0f});  // sets every ball rolling
+    // Both have just cleared the side rail in flight, as the soak's ball did.
+    for (const char* name : {"WhiteBall", "Ball3"}) {
+        const float x = f.ball(name)->transform().position().x;
+        f.ball(name)->transform().setPosition({x, 2.0f, 16.0f});
+        f.body(name).setVelocity({0.0f, 5.0f, 10.0f});
+    }
+    f.run(2.0f);
+    const auto reports = hub.args("ballEnterPocket");
+    ASSERT_EQ(reports.size(), 2u) << testing::PrintToString(reports);
+    EXPECT_THAT(reports, testing::Each(testing::StartsWith(std::string(PoolBall::kOffTable) + ":")));
+    EXPECT_FALSE(ball3);
+    WhiteBall* cue = f.cue();
+    EXPECT_TRUE(cue->pocketed);
+    EXPECT_TRUE(cue->isDoneRolling());
+    EXPECT_NEAR(cue->transform().position().x, -11.11f, 1e-4f);  // back on its first-frame spot
+}
+
 TEST(PoolBall, BallComingToRestOffTheClothIsReportedWithItsNameAndPosition) {
     TableFixture f;
     f.keepOnly({"WhiteBall", "Ball4"});

@@ -30,6 +30,7 @@ void PoolBall::onEnable() {
 
 void PoolBall::start() {
     m_initalPos = transform().position();
+    if (const TableBounds* table = world().findFirst<TableBounds>().get()) m_floorY = table->floorY;
     if (RigidBody* rb = m_rigidbody.get()) rb->setConeFriction(true);
     const std::string& name = gameObject().name();
     if (name.size() >= 5 && ballType != WHITE) {
@@ -53,6 +54,13 @@ void PoolBall::fixedUpdate() {
     const glm::vec3 p = transform().position();
     Speed = glm::length(p - lastPosition) / world().time().fixedDeltaTime() * 3.6f;
     lastPosition = p;
+    // A ball that jumps the rail falls past the floor, which has no collider, and would never come to
+    // rest: it leaves play as a pocketed ball does (the cue ball back on its spot, with the scratch
+    // foul), so that the shot ends.
+    if (p.y < m_floorY && !gameObject().destroyRequested()) {
+        BaseGameManager::ballEnterPocket(kOffTable, ref<PoolBall>());
+        enterPocket();
+    }
 }
 
 void PoolBall::update() {

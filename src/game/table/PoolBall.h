@@ -2,6 +2,7 @@
 // A ball on the table: its group and number, speed measurement and rest detection, contact reports
 // through the hub, the freeze when every ball has stopped, and leaving play through a pocket.
 #include <cstdint>
+#include <limits>
 
 #include <glm/glm.hpp>
 
@@ -33,6 +34,8 @@ public:
 
     // A pocket swallowed the ball: an object ball leaves the table, a cue ball goes back to its spot.
     void enterPocket();
+    // The pocket name a ball driven off the table is reported with.
+    static constexpr const char* kOffTable = "offTable";
     // Turns the current velocity toward a world point, keeping the speed.
     void pointAtTarget(glm::vec3 target);
     bool isDoneRolling() const { return m_state == DONE; }
@@ -61,6 +64,7 @@ protected:
     glm::vec3 lastPosition{0.0f};
     std::uint64_t m_stepVersion = ~std::uint64_t{0};  // the transform's version at lastPosition
     float Speed = 1200.0f;
+    float m_floorY = -std::numeric_limits<float>::infinity();  // the table's floor, once started
 };
 
 }  // namespace Baizora

@@ -14,6 +14,7 @@ void TableBounds::visitFields(FieldVisitor& v) {
     v.field("bedY", bedY);
     v.field("ballRadius", ballRadius, Bounds::above(0.0));
     v.field("pocketReach", pocketReach, Bounds::atLeast(0.0));
+    v.field("floorY", floorY);
 }
 
 bool TableBounds::holdsBallAt(glm::vec3 c) const {

@@ -16,6 +16,8 @@ public:
     // How far past the nose lines a ball at the cloth's height can still be on the table: in a pocket's
     // mouth, or over its opening before it has dropped (a ball frozen there when every ball stopped).
     float pocketReach = 0.0f;
+    // The room's floor, which nothing stands on: a ball driven off the table is out of play there.
+    float floorY = -13.4f;
 
     void visitFields(FieldVisitor& v) override;
     // A resting ball centre belongs at the cloth's height, inside the cushions or in a pocket (with a
