@@ -80,9 +80,12 @@ vec3 shade(vec3 base, vec3 world, vec3 n) {
         vec3 l = normalize(uLampPosition[i] - world);
         vec3 key = lampLight(i, world, l);
         float nl = max(dot(n, l), 0.0);
+        // The lamp is a shade of some size, not a point: its light wraps a little past a ball's
+        // equator, so the terminator is soft rather than a line.
+        float wrapped = max((dot(n, l) + 0.35) / 1.35, 0.0);
         vec3 h = normalize(l + v);
         float nh = max(dot(n, h), 0.0);
-        diffuse += key * nl;
+        diffuse += key * wrapped * wrapped;
         highlights += tint * key * nl * uSpecular * pow(nh, uShininess);
         if (uGloss > 0.0) {
             highlights += key * uGloss * (pow(nh, 900.0) * 3.0 + pow(nh, 140.0) * 0.35) * nl;
