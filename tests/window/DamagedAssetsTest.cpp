@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -55,6 +56,31 @@ std::string lastCharacterMapAstray(std::string font) {
     return font;
 }
 
+// Every outline of two contours or more with its last point made a contour of its own: where that
+// point lies off the curve, stb_truetype would read the point after it, beyond the outline (found by
+// the font fuzzer).
+std::string lastPointsAlone(std::string font) {
+    std::size_t head = 0, loca = 0, glyf = 0, maxp = 0;
+    for (std::uint32_t i = 0; i < bigEndian(font, 4, 2); ++i) {
+        const std::size_t record = 12 + 16 * i;
+        const std::size_t offset = bigEndian(font, record + 8, 4);
+        for (auto [tag, where] :
+             {std::pair{"head", &head}, {"loca", &loca}, {"glyf", &glyf}, {"maxp", &maxp}})
+            if (font.compare(record, 4, tag) == 0) *where = offset;
+    }
+    const bool longOffsets = bigEndian(font, head + 50, 2) == 1;
+    for (std::uint32_t g = 0; g < bigEndian(font, maxp + 4, 2); ++g) {
+        const std::size_t at =
+            glyf + (longOffsets ? bigEndian(font, loca + 4 * g, 4) : 2 * bigEndian(font, loca + 2 * g, 2));
+        const std::uint32_t contours = bigEndian(font, at, 2);
+        if (contours < 2 || contours >= 0x8000) continue;
+        const std::uint32_t points = bigEndian(font, at + 10 + 2 * (contours - 1), 2) + 1;
+        font[at + 10 + 2 * (contours - 2)] = static_cast<char>((points - 2) >> 8);
+        font[at + 10 + 2 * (contours - 2) + 1] = static_cast<char>((points - 2) & 0xFF);
+    }
+    return font;
+}
+
 std::vector<DamagedFont> damagedFonts() {
     const std::string real = TempDir::read(kDejaVu);
     std::string badTable = real;
@@ -68,6 +94,7 @@ std::vector<DamagedFont> damagedFonts() {
         {"real header over garbage", real.substr(0, 12) + noise(real.size() - 12, 2), "truncated"},
         {"a table beyond the file", badTable, "ends beyond the file"},
         {"its last character map beyond the file", lastCharacterMapAstray(real), "no Unicode character map"},
+        {"outlines ending in a contour of one point", lastPointsAlone(real), "one point off the curve"},
     };
 }
 

@@ -320,6 +320,19 @@ private:
             }
             for (std::uint32_t r = 0; r <= repeat && flags.size() < points; ++r) flags.push_back(f);
         }
+        // stb starts each contour where the one before it ended, as its own loop finds them; one that
+        // starts off the curve is joined to the point after it, which the last point has not.
+        std::size_t nextStart = 0;
+        for (std::size_t i = 0, j = 0; i < points; ++i) {
+            if (i != nextStart) continue;
+            if (!(flags[i] & 1)) {
+                if (i + 1 >= points) return which + ": its last contour is one point off the curve";
+                if (flags[i + 1] & 1) ++i;
+            }
+            const auto contourEnd = m_bytes.u16(g.offset + 10 + 2 * j++);
+            if (!contourEnd) return cut;
+            nextStart = *contourEnd + std::size_t{1};
+        }
         // Each coordinate is a delta on the last; stb keeps the sums as 16-bit numbers.
         std::vector<std::int16_t> xs(points), ys(points);
         for (int axis = 0; axis < 2; ++axis) {
