@@ -50,6 +50,17 @@ std::vector<std::vector<BallState>> play(bool skipIdleSteps, std::uint64_t& skip
     return seen;
 }
 
+// Every ball of every part in the same state, to the bit.
+void expectSamePlay(const std::vector<std::vector<BallState>>& got,
+                    const std::vector<std::vector<BallState>>& expected) {
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t part = 0; part < expected.size(); ++part) {
+        ASSERT_EQ(got[part].size(), expected[part].size()) << "part " << part;
+        for (std::size_t i = 0; i < expected[part].size(); ++i)
+            EXPECT_TRUE(got[part][i] == expected[part][i]) << "part " << part << ", ball " << i;
+    }
+}
+
 TEST(IdleSteps, LeftOutWhenNothingIsAwakeWithTheSameResultAsStepped) {
     std::uint64_t skipped = 0, steppedSkips = 0;
     const auto withSkips = play(true, skipped);
@@ -57,36 +68,21 @@ TEST(IdleSteps, LeftOutWhenNothingIsAwakeWithTheSameResultAsStepped) {
     EXPECT_EQ(steppedSkips, 0u);
     // The wait alone has 3 s of held balls, 720 steps; at rest after the shots there are more.
     EXPECT_GT(skipped, 700u);
-    ASSERT_EQ(withSkips.size(), stepped.size());
-    for (std::size_t part = 0; part < stepped.size(); ++part) {
-        ASSERT_EQ(withSkips[part].size(), stepped[part].size()) << "part " << part;
-        for (std::size_t i = 0; i < stepped[part].size(); ++i)
-            EXPECT_TRUE(withSkips[part][i] == stepped[part][i]) << "part " << part << ", ball " << i;
-    }
+    expectSamePlay(withSkips, stepped);
 }
 
 TEST(ContactFreeSolves, GiveTheSameResultAsTheFullSolver) {
     std::uint64_t skipped = 0;
     const auto shortened = play(true, skipped, true);
     const auto full = play(true, skipped, false);
-    ASSERT_EQ(shortened.size(), full.size());
-    for (std::size_t part = 0; part < full.size(); ++part) {
-        ASSERT_EQ(shortened[part].size(), full[part].size()) << "part " << part;
-        for (std::size_t i = 0; i < full[part].size(); ++i)
-            EXPECT_TRUE(shortened[part][i] == full[part][i]) << "part " << part << ", ball " << i;
-    }
+    expectSamePlay(shortened, full);
 }
 
 TEST(CentreOnlyPredictions, GiveTheSameResultAsBulletsWholePrediction) {
     std::uint64_t skipped = 0;
     const auto centres = play(true, skipped, true, true);
     const auto whole = play(true, skipped, true, false);
-    ASSERT_EQ(centres.size(), whole.size());
-    for (std::size_t part = 0; part < whole.size(); ++part) {
-        ASSERT_EQ(centres[part].size(), whole[part].size()) << "part " << part;
-        for (std::size_t i = 0; i < whole[part].size(); ++i)
-            EXPECT_TRUE(centres[part][i] == whole[part][i]) << "part " << part << ", ball " << i;
-    }
+    expectSamePlay(centres, whole);
 }
 
 }  // namespace
