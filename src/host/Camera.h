@@ -22,6 +22,9 @@ struct Ray {
 class Camera final : public Component {
 public:
     float fieldOfView = 60.0f;  // vertical, degrees
+    // Narrows the view without touching fieldOfView, which the scene's own choice of angle for the
+    // screen's shape may set every frame: things look this many times larger (a camera rig's lens).
+    float magnification = 1.0f;
     float nearClip = 0.1f;
     float farClip = 500.0f;
     bool isMain = false;  // the main camera; without one, the first active camera

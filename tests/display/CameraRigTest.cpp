@@ -238,6 +238,33 @@ TEST(CameraRig, RackBallsAreAtLeastThirtyPixelsAcrossInTheAimViewFromTheHeadSpot
     EXPECT_EQ(measured, 15);
 }
 
+TEST(CameraRig, TheAimViewShowsTheWholeCueBallLowOnScreenAndTheFootRailBelowTheTopStrip) {
+    // A view from nearer made the cue ball 170 pixels across at 1280 x 720, a quarter of the
+    // screen's height, while the rack stayed small; the foot pockets are what a break aims at.
+    for (glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(2400, 1080), glm::ivec2(800, 600)}) {
+        Views v(screen);
+        ASSERT_EQ(v.rig().view(), CameraRig::AIM);
+        const float height = static_cast<float>(screen.y), scale = height / 720.0f;
+        const glm::vec3 across = -v.camera().transform().right();
+        const glm::vec3 white = v.s.white()->transform().position();
+        const glm::vec3 centre = v.camera().worldToScreenPoint(white);
+        const float diameter = glm::length(glm::vec2(v.camera().worldToScreenPoint(white + across * 0.5f) -
+                                                     v.camera().worldToScreenPoint(white - across * 0.5f)));
+        EXPECT_GT(diameter, 70.0f * scale) << screen.x;
+        EXPECT_LT(diameter, 130.0f * scale) << screen.x;
+        EXPECT_GT(centre.y - diameter / 2.0f, 0.0f) << "the whole ball on screen, " << screen.x;
+        EXPECT_LT(centre.y, height / 3.0f) << "in the lower third, " << screen.x;
+        const TableModel& table = *v.s.t->findFirst<TableModel>();
+        for (float side : {-1.0f, 1.0f}) {
+            const glm::vec3 pocket =
+                v.camera().worldToScreenPoint({table.halfLength, 0.0f, side * table.halfWidth});
+            EXPECT_GT(pocket.x, 0.0f) << screen.x;
+            EXPECT_LT(pocket.x, static_cast<float>(screen.x)) << screen.x;
+            EXPECT_LT(pocket.y, height - 100.0f * scale) << "below the ball strip and name plates, " << screen.x;
+        }
+    }
+}
+
 TEST(CameraRig, TheCameraStaysInsideTheRoomAndAboveTheTable) {
     // The cue ball against each cushion and in the corners, aimed every way, at both zoom limits
     // and through the changes of view, on a wide and a tall screen: every frame's eye is inside the

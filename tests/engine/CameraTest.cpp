@@ -43,6 +43,21 @@ TEST(Camera, ScreenToWorldToScreenComesBackAtEveryDepthAndShape) {
     }
 }
 
+TEST(Camera, AMagnifyingLensScalesTheImageAboutItsCentreAndKeepsTheFieldOfViewAsSet) {
+    TestEngine t;
+    Camera& cam = tiltedCamera(t);
+    t->screen() = {1280, 720};
+    const glm::vec3 centre(640, 360, 0);
+    const glm::vec3 p = cam.screenToWorldPoint({1000, 500, 20});
+    cam.magnification = 1.4f;
+    const glm::vec3 seen = cam.worldToScreenPoint(p);
+    EXPECT_NEAR(seen.x - centre.x, (1000 - centre.x) * 1.4f, 0.01f);
+    EXPECT_NEAR(seen.y - centre.y, (500 - centre.y) * 1.4f, 0.01f);
+    const glm::vec3 back = cam.screenToWorldPoint(seen);
+    EXPECT_NEAR(glm::distance(back, p), 0.0f, 1e-3f) << "picking goes through the same lens";
+    EXPECT_EQ(cam.fieldOfView, 60.0f);
+}
+
 TEST(Camera, TheTableRunsUpTheScreenThroughTheRealTableCamera) {
     TestEngine t(gameComponents(), BAIZORA_DEFAULT_CONTENT_DIR);
     ASSERT_TRUE(t->instantiate("8BallTable"));

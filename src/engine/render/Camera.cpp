@@ -1,5 +1,6 @@
 #include "host/Camera.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -33,7 +34,9 @@ glm::mat4 Camera::viewMatrix() const {
 }
 
 glm::mat4 Camera::projectionMatrix(float aspect) const {
-    return glm::perspectiveRH_NO(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    const float halfAngle =
+        std::atan(std::tan(glm::radians(fieldOfView) * 0.5f) / std::max(magnification, 1e-3f));
+    return glm::perspectiveRH_NO(2.0f * halfAngle, aspect, nearClip, farClip);
 }
 
 glm::vec3 Camera::worldToScreenPoint(glm::vec3 p) const {

@@ -133,7 +133,7 @@ CameraPose CameraRig::poseOf(View v) const {
         const Ref<Camera> camera = gameObject().getComponent<Camera>();
         return topViewPose(m_bounds, camera ? camera->fieldOfView : 45.0f, world().screen().aspect(), zoom);
     }
-    return {m_overviewTarget + (m_overview.eye - m_overviewTarget) * zoom, m_overview.rotation};
+    return {m_overviewTarget + (m_overview.eye - m_overviewTarget) * zoom, m_overview.rotation, 1.0f};
 }
 
 void CameraRig::lateUpdate() {
@@ -160,9 +160,10 @@ void CameraRig::lateUpdate() {
         m_blend = std::min(1.0f, m_blend + dt / transitionSeconds);
         m_shown = blendPoses(m_from, goal, m_blend, m_bounds);
     } else {
-        m_shown = {keepClear(goal.eye, m_bounds), goal.rotation};
+        m_shown = {keepClear(goal.eye, m_bounds), goal.rotation, goal.magnification};
     }
     transform().setPositionAndRotation(m_shown.eye, m_shown.rotation);
+    if (Ref<Camera> camera = gameObject().getComponent<Camera>()) camera->magnification = m_shown.magnification;
 }
 
 }  // namespace Baizora

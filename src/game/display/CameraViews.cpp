@@ -6,9 +6,12 @@
 namespace Baizora {
 namespace {
 
-// The aim view as a player's eye over the cue: this far behind the ball and this high above the bed
-// (about 29 cm and 17 cm), looking at a point this far ahead of the ball on the bed.
-constexpr float kAimBehind = 5.0f, kAimHeight = 3.0f, kAimAhead = 6.0f;
+// The aim view as a player standing over the shot sees it: this far behind the ball and this high
+// above the bed (about 70 cm and 41 cm), looking at a point this far ahead of the ball on the bed,
+// through a lens that narrows the camera's angle. Nearer, the cue ball filled the lower screen and
+// the rack was small; from here the cue ball is about 100 pixels across at 1280 x 720, the rack's
+// balls over 30, and the foot rail with its pockets shows below the HUD's top strip.
+constexpr float kAimBehind = 12.0f, kAimHeight = 7.0f, kAimAhead = 10.5f, kAimMagnification = 1.4f;
 // The top view leaves this much of the screen round the table.
 constexpr float kTopMargin = 1.04f;
 // On a wide screen the HUD's strip of ball icons and name plates runs along the top edge, and the
@@ -33,6 +36,7 @@ CameraPose aimViewPose(glm::vec3 ball, glm::vec3 forward, float zoom) {
     CameraPose pose;
     pose.eye = bed - flat * (kAimBehind * zoom) + glm::vec3(0.0f, kAimHeight * zoom, 0.0f);
     pose.rotation = lookRotation(bed + flat * kAimAhead - pose.eye);
+    pose.magnification = kAimMagnification;
     return pose;
 }
 
@@ -70,6 +74,7 @@ CameraPose blendPoses(const CameraPose& from, const CameraPose& to, float t, con
     CameraPose pose;
     pose.eye = keepClear(glm::mix(from.eye, to.eye, eased), bounds);
     pose.rotation = glm::slerp(from.rotation, to.rotation, eased);
+    pose.magnification = glm::mix(from.magnification, to.magnification, eased);
     return pose;
 }
 

@@ -11,6 +11,7 @@ namespace Baizora {
 struct CameraPose {
     glm::vec3 eye{0.0f};
     glm::quat rotation{1, 0, 0, 0};
+    float magnification = 1.0f;  // the lens: above 1 narrows the camera's field of view
 };
 
 // What the views keep clear of and fit on screen.
@@ -27,8 +28,9 @@ constexpr float kCameraClearance = 0.8f;
 // A rotation that looks along `forward` with the screen's up as close to `up` as possible.
 glm::quat lookRotation(glm::vec3 forward, glm::vec3 up = {0.0f, 1.0f, 0.0f});
 
-// Low behind the cue ball at `ball`, looking along the aim `forward` (horizontal) over the ball to the
-// table beyond; `zoom` scales the distance and height (1 as a player stands, below 1 nearer).
+// Behind and above the cue ball at `ball`, looking along the aim `forward` (horizontal) over the ball
+// to the table beyond through a narrowed lens; `zoom` scales the distance and height (1 as a player
+// stands, below 1 nearer).
 CameraPose aimViewPose(glm::vec3 ball, glm::vec3 forward, float zoom);
 
 // Straight down over the middle of the table, high enough for the whole table with its rails to fit

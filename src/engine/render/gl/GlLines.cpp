@@ -26,11 +26,15 @@ GlLines::GlLines(std::string& error)
     glEnableVertexAttribArray(1);
     glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, colour)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, side)));
     glBindVertexArray(0);
 }
 
 void GlLines::build(const RenderScene& s) {
     m_vertices.clear();
+    const int pixelsHigh = std::max(s.camera.viewportSize.y, 1);
     for (const LineStrip& line : s.lines) {
         const std::size_t n = line.points.size();
         if (n < 2) continue;
@@ -45,8 +49,13 @@ void GlLines::build(const RenderScene& s) {
             const float len = glm::length(across);
             across = len > 1e-6f ? across / len : glm::vec3(0.0f);
             const float f = along[i] / total;
-            const float width = line.startWidth + (line.endWidth - line.startWidth) * f;
-            return Vertex{p + across * (side * width * 0.5f), glm::mix(line.startColour, line.endColour, f)};
+            const float half = 0.5f * (line.startWidth + (line.endWidth - line.startWidth) * f);
+            // A pixel more each way, for the shader's smoothing to fade into.
+            const float depth = std::max(-(s.camera.view * glm::vec4(p, 1.0f)).z, 1e-3f);
+            const float pixel = 2.0f * depth / (s.camera.projection[1][1] * static_cast<float>(pixelsHigh));
+            const float reach = half + pixel;
+            return Vertex{p + across * (side * reach), glm::mix(line.startColour, line.endColour, f),
+                          side * reach / std::max(half, 1e-6f)};
         };
         for (std::size_t i = 0; i + 1 < n; ++i) {
             const Vertex a = edge(i, -1.0f), b = edge(i, 1.0f), c = edge(i + 1, 1.0f), d = edge(i + 1, -1.0f);

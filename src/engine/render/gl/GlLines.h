@@ -1,6 +1,7 @@
 #pragma once
 // The scene's line strips (the aiming line and the like): widened into camera-facing ribbons each
-// frame, drawn over the solids, and told to the still layer by where they fall on the picture.
+// frame, drawn over the solids with their long edges smoothed, and told to the still layer by where
+// they fall on the picture.
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ private:
     struct Vertex {
         glm::vec3 position;
         glm::vec4 colour;
+        float side;  // -1 on one true long edge, 1 on the other; beyond them on the pixel added
     };
 
     std::unique_ptr<GlProgram> m_program;

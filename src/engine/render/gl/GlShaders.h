@@ -265,18 +265,28 @@ void main() {
 inline constexpr const char* kLineVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec4 aColour;
+layout(location = 2) in float aSide;
 uniform mat4 uViewProjection;
 out vec4 vColour;
+out float vSide;
 void main() {
     vColour = aColour;
+    vSide = aSide;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
+// A ribbon a few pixels wide that narrows with distance crosses pixel centres in steps: each pixel
+// takes the share of it that its distance from the long edge covers, so the edges run smooth. The
+// ribbon is built a pixel wider each way; vSide is -1 and 1 on its true edges.
 inline constexpr const char* kLineFragment = R"(
 in vec4 vColour;
+in float vSide;
 out vec4 fragColour;
-void main() { fragColour = vColour; }
+void main() {
+    float inside = (1.0 - abs(vSide)) / max(fwidth(vSide), 1e-6);
+    fragColour = vec4(vColour.rgb, vColour.a * clamp(inside + 0.5, 0.0, 1.0));
+}
 )";
 
 // Pictures and glyphs in pixels, origin bottom-left. Pictures are shown times twice the tint;
