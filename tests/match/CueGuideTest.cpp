@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/gui/ScriptedGui.h"
+#include "game/cue/GhostRing.h"
 #include "game/cue/PoolCue9Ball.h"
+#include "host/Camera.h"
+#include "host/LineRenderer.h"
 #include "support/MatchScene.h"
 
 namespace Baizora::test {
@@ -74,6 +77,36 @@ TEST(CueGuide, WithSideTheGuideFollowsTheSquirtedCueBallToWhereItMeetsTheBall) {
         const glm::vec3 toE = E - s.ball("Ball1")->transform().position();
         EXPECT_NEAR(glm::degrees(std::atan2(v.z, v.x)), glm::degrees(std::atan2(toE.z, toE.x)), 1.0f) << side;
     }
+}
+
+TEST(CueGuide, AGhostBallRingOfTheCueBallsSizeFacesTheCameraWhereTheAimLineEnds) {
+    MatchScene s(1);
+    s.place("Ball1", 0.0f, 0.0f);
+    s.white()->transform().setPosition({-6.0f, 0.5f, 0.0f});
+    s.aimAt({0.0f, 0.5f, 0.3f});  // a thin cut
+    s.t.frames(30);                // the view settled behind the new aim
+    const PoolCue& cue = *s.cue;
+    const LineRenderer& ring = *cue.ghostRing();
+    ASSERT_TRUE(ring.gameObject().activeInHierarchy());
+    const glm::vec3 G = cue.lineRenderer->position(1);
+    const glm::vec3 eye = Camera::main(*s.t.engine)->transform().position();
+    ASSERT_EQ(ring.positionCount(), kGhostRingPoints);
+    EXPECT_EQ(ring.position(0), ring.position(kGhostRingPoints - 1)) << "closed";
+    for (int i = 0; i < ring.positionCount(); ++i) {
+        const glm::vec3 p = ring.position(i);
+        EXPECT_NEAR(glm::distance(p, G), 0.5f, kTol) << i;
+        EXPECT_NEAR(glm::dot(p - G, glm::normalize(eye - G)), 0.0f, kTol) << i << ": across the line of sight";
+    }
+
+    s.cue->setTarget(cue.targetBall(), {3.0f, 0.5f, 0.0f});  // the computer's chosen shot
+    EXPECT_FALSE(ring.gameObject().activeSelf());
+    s.aimAt({0.0f, 0.5f, 0.3f});
+    s.t.frames(1);
+    EXPECT_TRUE(ring.gameObject().activeSelf());
+    s.cue->setPower(10.0f);
+    s.cue->requestFire();
+    s.t.frames(1);
+    EXPECT_FALSE(ring.gameObject().activeInHierarchy()) << "hidden with the cue while balls roll";
 }
 
 TEST(CueGuide, CushionGivesAYellowLineAndNoTarget) {

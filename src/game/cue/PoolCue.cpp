@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/cue/GhostRing.h"
 #include "game/hub/BaseGameManager.h"
 #include "game/table/WhiteBall.h"
 #include "host/AudioSource.h"
+#include "host/Camera.h"
 #include "host/Fields.h"
 #include "host/HudLayout.h"
 #include "host/World.h"
@@ -60,6 +62,15 @@ void PoolCue::awake() {
     m_lr2->setColors(kYellow, kYellow);
     m_lr2->setPositionCount(2);
 
+    // The ghost ball's ring hangs there too; it faces the camera, so it is laid again each frame.
+    auto ghost = world().createObject("GhostBall", poolCueGO ? &poolCueGO->transform() : nullptr);
+    ghost->transform().setLocalPosition(glm::vec3(0.0f));
+    m_ghost = ghost->addComponent<LineRenderer>();
+    if (LineRenderer* aim = lineRenderer.get()) m_ghost->material = aim->material;
+    m_ghost->setWidth(0.07f, 0.07f);
+    m_ghost->setColors(kGhostWhite, kGhostWhite);
+    ghost->setActive(false);
+
     if (LineRenderer* aim = lineRenderer.get()) {
         aim->setPositionCount(2);
         if (WhiteBall* ball = m_whiteBall.get()) aim->setPosition(0, ball->transform().position());
@@ -104,6 +115,9 @@ void PoolCue::update() {
         fireBallRPC();
         m_requestFire = false;
     }
+    if (LineRenderer* ghost = m_ghost.get(); ghost && ghost->gameObject().activeSelf())
+        if (Ref<Camera> camera = Camera::main(world()))
+            placeGhostRing(*ghost, m_ghostCentre, m_ghostRadius, camera->transform().position());
 }
 
 void PoolCue::handleRotate() {
@@ -117,6 +131,7 @@ void PoolCue::handleRotate() {
     // centre there, on a cut as on a full hit.
     const glm::vec3 F = ball->launchDirection(ball->transform().forward(), m_tipOffset);
     auto hit = world().physics().sphereCast(P, R, F, 1000.0f, layerMask);
+    if (LineRenderer* ghost = m_ghost.get()) ghost->gameObject().setActive(hit.has_value());
     if (!hit) return;
     const glm::vec3 H = hit->point;
     const glm::vec3 N = hit->normal;
@@ -125,6 +140,8 @@ void PoolCue::handleRotate() {
     if (aim) aim->setPosition(0, P);
     const glm::vec3 G = P + F * hit->distance;
     if (aim) aim->setPosition(1, G);
+    m_ghostCentre = G;
+    m_ghostRadius = R;
     if (deflection) deflection->gameObject().setActive(false);
     m_targetBall.reset();
     if (aim) aim->setColors(kYellow, kYellow);
@@ -186,6 +203,8 @@ void PoolCue::setTarget(const Ref<PoolBall>& ball, glm::vec3 p2) {
     LineRenderer* deflection = m_lr2.get();
     if (aim) aim->setColors(kGreen, kGreen);
     if (deflection) deflection->setColors(kBlue, kBlue);
+    // A chosen shot's line runs to the ball's centre, not to where the cue ball meets it.
+    if (LineRenderer* ghost = m_ghost.get()) ghost->gameObject().setActive(false);
     const PoolBall* target = ball.get();
     if (aim) {
         if (WhiteBall* white = m_whiteBall.get()) aim->setPosition(0, white->transform().position());

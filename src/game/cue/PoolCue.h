@@ -24,6 +24,7 @@ public:
     static constexpr glm::vec4 kYellow{1.0f, 0.92156863f, 0.015686275f, 1.0f};
     static constexpr glm::vec4 kGreen{0, 1, 0, 1};
     static constexpr glm::vec4 kBlue{0, 0, 1, 1};
+    static constexpr glm::vec4 kGhostWhite{1.0f, 1.0f, 1.0f, 0.85f};
     static constexpr glm::vec4 kRed{1, 0, 0, 1};
     static constexpr glm::vec4 kMagenta{1, 0, 1, 1};
 
@@ -75,6 +76,8 @@ public:
     const Ref<PoolBall>& targetBall() const { return m_targetBall; }
     glm::vec3 targetPos() const { return m_targetPos; }
     const Ref<LineRenderer>& deflectionLine() const { return m_lr2; }
+    // The cue ball's outline where the aim line ends, shown while a person or the guide aims.
+    const Ref<LineRenderer>& ghostRing() const { return m_ghost; }
     const Ref<WhiteBall>& whiteBall() const { return m_whiteBall; }
 
 protected:
@@ -90,6 +93,9 @@ protected:
 
     Ref<WhiteBall> m_whiteBall;
     Ref<LineRenderer> m_lr2;
+    Ref<LineRenderer> m_ghost;
+    glm::vec3 m_ghostCentre{0.0f};
+    float m_ghostRadius = 0.0f;
     State m_state = ROTATE;
     glm::quat m_initalRot{1, 0, 0, 0};
     glm::vec3 m_initalPos{0.0f};
