@@ -24,20 +24,22 @@ std::variant<GameWindow, std::string> openGameWindow(glm::ivec2 size, const std:
         return "baizora: a window of " + std::to_string(drawable.x) + "x" + std::to_string(drawable.y) +
                " pixels is larger than this graphics driver draws (" + std::to_string(largest) + " a side)";
     const std::string gpu = sdl->rendererName();
+    const bool softwareRasteriser = gpu.find("llvmpipe") != std::string::npos ||
+                                    gpu.find("softpipe") != std::string::npos ||
+                                    gpu.find("SwiftShader") != std::string::npos;
 
     auto catalogue = pool::readRenderCatalogue(contentDir);
     if (auto* error = std::get_if<ContentError>(&catalogue)) return "baizora: " + error->message();
     render::RendererOptions options;
     options.textureDir = contentDir / "textures";
     options.report = report;
+    options.coarseWhileMoving = softwareRasteriser;
     std::string reason;
     auto renderer = WorldRenderer::create(options, std::get<pool::RenderCatalogue>(catalogue), reason);
     if (!renderer) return WindowError{reason}.message();
 
     GameWindow out;
-    out.softwareRasteriser = gpu.find("llvmpipe") != std::string::npos ||
-                             gpu.find("softpipe") != std::string::npos ||
-                             gpu.find("SwiftShader") != std::string::npos;
+    out.softwareRasteriser = softwareRasteriser;
     auto window = std::make_unique<SdlWindowBackend>(std::move(sdl));
     auto gui = std::make_unique<ImGuiBackend>(options.fontFile, std::move(textures), std::move(report));
     out.window = window.get();

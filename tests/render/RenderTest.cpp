@@ -261,6 +261,46 @@ TEST_F(RenderTest, AMovingCameraDrawsTheStillLayerCoarseAndSharpensWhenItStops) 
     }
 }
 
+TEST_F(RenderTest, WithoutTheCoarseLayerAMovingCameraDrawsTheWholePictureWithoutSamplesUntilItStops) {
+    // As on a GPU: each frame of a moving camera is the full picture, single-sampled, what moves
+    // hidden by the still layer's depth; the samples come back in the first frame at rest.
+    render::RendererOptions gpu;
+    gpu.coarseWhileMoving = false;
+    const Reference cached = reference(gpu);
+    const Reference ref = reference();
+    ASSERT_TRUE(cached.renderer && ref.renderer) << cached.error << ref.error;
+    render::GlRenderer& renderer = *cached.renderer;
+    renderer.setStaticCacheEnabled(true);
+    auto drawn = [](render::GlRenderer& r, const RenderScene& scene) {
+        r.draw(scene);
+        return r.readFrame();
+    };
+    for (int quality : {1, 2}) {
+        SCOPED_TRACE(quality);
+        RenderScene scene = rig.tableScene();
+        scene.settings = render::RenderSettings::forQuality(quality);
+        drawn(renderer, scene);
+        RenderScene single = scene;
+        single.settings.msaaSamples = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            scene.camera.view[3].x += 0.2f;
+            single.camera = scene.camera;
+            scene.meshes.back().model[3].x += 0.1f;
+            single.meshes = scene.meshes;
+            const Image moving = drawn(renderer, scene);
+            EXPECT_TRUE(renderer.lastFrame().staticLayerRedrawn);
+            EXPECT_FALSE(renderer.lastFrame().staticLayerCoarse);
+            EXPECT_EQ(renderer.lastFrame().samples, 0);
+            EXPECT_EQ(differingPixels(moving, drawn(*ref.renderer, single)), 0);
+        }
+        const Image still = drawn(renderer, scene);
+        EXPECT_EQ(renderer.lastFrame().staticLayerRedrawn, quality == 2) << "the samples back at rest";
+        EXPECT_EQ(differingPixels(still, drawn(*ref.renderer, scene)), 0);
+        drawn(renderer, scene);
+        EXPECT_FALSE(renderer.lastFrame().staticLayerRedrawn) << "and then kept";
+    }
+}
+
 TEST_F(RenderTest, ScreenPicturesShowAsTheyAreAtHalfGreyAndTextIsDrawn) {
     writeTexture(rig.dir() / "hud/panel.png", 8, 8, [](int, int) { return glm::vec3(200.0f, 40.0f, 40.0f); });
     RenderScene scene = rig.tableScene();

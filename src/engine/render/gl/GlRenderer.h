@@ -4,9 +4,10 @@
 // is reused while the camera, lights, settings and the still set stay the same. Each frame then
 // copies the cache back only where moving things were or are, draws them, and copies the picture
 // to the window; a frame in which nothing changed is the last picture shown again.
-// While only the camera moves the still layer changes every frame: it is then drawn smaller (a
-// half or a third of the size each way, by quality) without MSAA and stretched into the cache, as
-// a software rasteriser pays for pixels filled, and drawn sharp again once the camera stands still.
+// While only the camera moves the still layer changes every frame: on a software rasteriser, which
+// pays for pixels filled, it is then drawn smaller (a half or a third of the size each way, by
+// quality) without MSAA and stretched into the cache; on a GPU whole, without MSAA. Either way it
+// is drawn sharp again once the camera stands still.
 // The screen's pictures and texts are kept the same way in a layer of their own (GlScreenLayer).
 #include <filesystem>
 #include <functional>
@@ -37,6 +38,10 @@ struct RendererOptions {
     // after: 2 MB for the bands, against a second depth buffer of the whole picture (8 MB at
     // 1920 x 1080). A band costs a draw of every moving thing, mostly cut away by the scissor.
     int movingBandPixels = 1 << 19;
+    // While only the camera moves, the still layer is drawn smaller and stretched (false: whole and
+    // single-sampled, with its depth, so rails still hide balls). For a software rasteriser; a GPU
+    // draws the whole picture in less time than a software one draws the ninth of it.
+    bool coarseWhileMoving = true;
 };
 
 // What the last draw did, for tests and frame statistics.

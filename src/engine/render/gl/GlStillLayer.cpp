@@ -51,19 +51,24 @@ bool GlStillLayer::update(const RenderScene& s, glm::ivec2 size, int samples, Fr
     const bool changed = fresh || still != m_cachedSignature;
     // Only the camera moved: the rest of the still layer's inputs are as cached.
     bool moved = !fresh && changed && sameButCamera(still, m_cachedSignature);
-    // A still layer drawn coarse while the camera moved is drawn sharp once it stands still.
-    const bool stillChanged = changed || m_cacheCoarse;
+    // A still layer drawn coarse or single-sampled while the camera moved is drawn sharp once it
+    // stands still.
+    const bool stillChanged = changed || m_cacheCoarse || m_cacheUnsampled;
     if (!stillChanged) return false;
-    if (moved && !coarseUsable(s, size)) moved = false;
-    if (moved)
+    const bool coarse = moved && m_options.coarseWhileMoving && coarseUsable(s, size);
+    if (coarse) {
         drawCoarseStill(s, size, info);
-    else
-        drawStill(s, size, samples, info);
-    m_cacheCoarse = moved;
+    } else {
+        const int drawn = moved ? 0 : samples;
+        if (drawn != samples) info.samples = 0;
+        drawStill(s, size, drawn, info);
+    }
+    m_cacheCoarse = coarse;
+    m_cacheUnsampled = moved && !coarse && samples > 1;
     m_cachedSignature = std::move(still);
     m_cacheValid = true;
     info.staticLayerRedrawn = true;
-    info.staticLayerCoarse = moved;
+    info.staticLayerCoarse = coarse;
     return true;
 }
 

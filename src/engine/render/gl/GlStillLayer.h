@@ -1,8 +1,9 @@
 #pragma once
 // The cached still layer and the picture made on it each frame. The still meshes are drawn into a
-// cache, sharp (with MSAA in bands) or, while only the camera moves, smaller and stretched; each
-// frame the picture takes the cache back where moving things were or are, and what moves is drawn
-// over the cache's depth. The renderer orders these steps between its other passes.
+// cache, sharp (with MSAA in bands) or, while only the camera moves, smaller and stretched (or
+// whole without MSAA, as the options say); each frame the picture takes the cache back where
+// moving things were or are, and what moves is drawn over the cache's depth. The renderer orders
+// these steps between its other passes.
 #include <string>
 #include <vector>
 
@@ -74,7 +75,8 @@ private:
     bool m_enabled = true;
     bool m_resized = false;
     bool m_cacheValid = false;
-    bool m_cacheCoarse = false;  // the cache holds a stretched smaller still layer
+    bool m_cacheCoarse = false;     // the cache holds a stretched smaller still layer
+    bool m_cacheUnsampled = false;  // the cache holds a still layer drawn without its samples
     bool m_workValid = false;
     std::string m_targetReported;  // the last incomplete target reported, so a line is said once
 };
