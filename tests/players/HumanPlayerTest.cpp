@@ -6,6 +6,7 @@
 #include "host/BoxCollider.h"
 #include "host/Camera.h"
 #include "host/Collider.h"
+#include "host/LineRenderer.h"
 #include "host/SphereCollider.h"
 #include "support/MatchScene.h"
 
@@ -174,6 +175,29 @@ TEST(HumanPlayer, ArrowKeysRefreshTheGuideAndWorkWithThePointerInTheBottomBand) 
     const float still = yaw(*h.s.white());
     h.s.t.frames(30);
     EXPECT_NEAR(yaw(*h.s.white()), still, 1e-4f);  // released: it stops
+}
+
+TEST(HumanPlayer, TheGuideAndItsRingFollowADragInTheFrameTheCameraDoes) {
+    // A frame whose guide lags the cue ball by one shows the line off the ball's heading, and
+    // makes the next frame, with the camera already at rest, draw the picture again.
+    Human h;
+    const LineRenderer& line = *h.s.cue->lineRenderer;
+    const LineRenderer& ring = *h.s.cue->ghostRing();
+    h.input().placeMouse({600, 400});
+    h.input().pressMouse(0);
+    h.s.t.frames(1);
+    for (int frame = 1; frame <= 5; ++frame) {
+        SCOPED_TRACE(frame);
+        h.input().moveMouse({600.0f + 20.0f * static_cast<float>(frame), 400.0f});
+        h.s.t.frames(1);
+        const glm::vec3 along = glm::normalize(line.position(1) - line.position(0));
+        EXPECT_NEAR(glm::dot(along, h.s.white()->transform().forward()), 1.0f, 1e-6f);
+        ASSERT_TRUE(ring.gameObject().activeInHierarchy());
+        const glm::vec3 eye = Camera::main(*h.s.t.engine)->transform().position();
+        const glm::vec3 toEye = glm::normalize(eye - line.position(1));
+        for (int i = 0; i < ring.positionCount(); ++i)
+            EXPECT_NEAR(glm::dot(ring.position(i) - line.position(1), toEye), 0.0f, 1e-5f) << i;
+    }
 }
 
 // The nearest ball the rules allow first, straight ahead of the cue ball, or the foot cushion (+x).

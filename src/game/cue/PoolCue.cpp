@@ -115,6 +115,17 @@ void PoolCue::update() {
         fireBallRPC();
         m_requestFire = false;
     }
+}
+
+void PoolCue::lateUpdate() {
+    if (m_state != ROTATE) return;
+    // A player turns the cue ball in an update that may come after this cue's: the guide follows
+    // it in the same frame, as the camera does, and not one frame behind.
+    if (m_requestRotate) {
+        handleRotate();
+        m_requestRotate = false;
+    }
+    // The camera rig, made with the table before the cue, has placed the camera for this frame.
     if (LineRenderer* ghost = m_ghost.get(); ghost && ghost->gameObject().activeSelf())
         if (Ref<Camera> camera = Camera::main(world()))
             placeGhostRing(*ghost, m_ghostCentre, m_ghostRadius, camera->transform().position());

@@ -84,6 +84,7 @@ protected:
     void awake() override;
     void onEnable() override;
     void update() override;
+    void lateUpdate() override;
     void onGui() override;
 
     // The aim update: one sphere cast from the cue ball along its forward axis.
