@@ -31,6 +31,22 @@ int differingPixels(const Image& a, const Image& b) {
     return n;
 }
 
+// Frames of `scene`, its camera come to rest after moving, until the still layer is drawn sharp:
+// those before show the last picture again. Returns the sharp one.
+Image drawUntilSharp(render::GlRenderer& renderer, const render::RenderScene& scene) {
+    Image shown;
+    for (int frame = 1; frame < render::RendererOptions{}.framesAtRestBeforeSharp; ++frame) {
+        renderer.draw(scene);
+        EXPECT_FALSE(renderer.lastFrame().sceneRedrawn) << frame << " frames at rest";
+        if (frame == 1) shown = renderer.readFrame();
+        EXPECT_EQ(differingPixels(renderer.readFrame(), shown), 0) << frame << " frames at rest";
+    }
+    renderer.draw(scene);
+    EXPECT_TRUE(renderer.lastFrame().staticLayerRedrawn);
+    EXPECT_FALSE(renderer.lastFrame().staticLayerCoarse);
+    return renderer.readFrame();
+}
+
 // The largest difference of one colour channel between two pictures of one size.
 int largestChannelStep(const Image& a, const Image& b) {
     if (a.rgba.size() != b.rgba.size()) return 256;
@@ -251,13 +267,22 @@ TEST_F(RenderTest, AMovingCameraDrawsTheStillLayerCoarseAndSharpensWhenItStops) 
                 << "mean brightness difference of the coarse picture, 0 to 255";
             EXPECT_GT(differingPixels(moving, sharp), 0);
         }
-        const Image still = rig.draw(scene);
-        EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
-        EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
+        const Image still = drawUntilSharp(*rig.renderer, scene);
         reference->draw(scene);
         EXPECT_EQ(differingPixels(still, reference->readFrame()), 0);
         rig.draw(scene);
         EXPECT_FALSE(rig.renderer->lastFrame().staticLayerRedrawn) << "and then kept";
+
+        // Something else drawn anew sharpens the layer at once, under it.
+        scene.camera.view[3].x += 0.2f;
+        rig.draw(scene);
+        ASSERT_TRUE(rig.renderer->lastFrame().staticLayerCoarse);
+        scene.meshes.back().model[3].x += 0.1f;
+        const Image moved = rig.draw(scene);
+        EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
+        EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
+        reference->draw(scene);
+        EXPECT_EQ(differingPixels(moved, reference->readFrame()), 0);
     }
 }
 
@@ -293,8 +318,8 @@ TEST_F(RenderTest, WithoutTheCoarseLayerAMovingCameraDrawsTheWholePictureWithout
             EXPECT_EQ(renderer.lastFrame().samples, 0);
             EXPECT_EQ(differingPixels(moving, drawn(*ref.renderer, single)), 0);
         }
-        const Image still = drawn(renderer, scene);
-        EXPECT_EQ(renderer.lastFrame().staticLayerRedrawn, quality == 2) << "the samples back at rest";
+        const Image still = quality == 2 ? drawUntilSharp(renderer, scene) : drawn(renderer, scene);
+        EXPECT_FALSE(renderer.lastFrame().sceneRedrawn && quality == 1) << "nothing to sharpen without samples";
         EXPECT_EQ(differingPixels(still, drawn(*ref.renderer, scene)), 0);
         drawn(renderer, scene);
         EXPECT_FALSE(renderer.lastFrame().staticLayerRedrawn) << "and then kept";
@@ -430,10 +455,8 @@ TEST_F(RenderTest, TheMultisampledStillLayerIsMadeAgainEachTimeItIsDrawnSharp) {
     EXPECT_TRUE(rig.renderer->lastFrame().staticLayerCoarse);
     scene.camera.view = rest;
     rig.draw(scene);  // moving back: still coarse
-    const Image rested = rig.draw(scene);
-    EXPECT_TRUE(rig.renderer->lastFrame().staticLayerRedrawn);
-    EXPECT_FALSE(rig.renderer->lastFrame().staticLayerCoarse);
-    EXPECT_EQ(differingPixels(rested, first), 0);
+    EXPECT_TRUE(rig.renderer->lastFrame().staticLayerCoarse);
+    EXPECT_EQ(differingPixels(drawUntilSharp(*rig.renderer, scene), first), 0);
 }
 
 TEST_F(RenderTest, TheMultisampledStillLayerDrawnInBandsIsTheWholeDrawnAtOnce) {

@@ -84,9 +84,6 @@ public:
             glClear(GL_COLOR_BUFFER_BIT);
             return;
         }
-        const bool stillChanged = still->update(s, size, samples, info);
-        if (stillChanged) mark("still layer");
-
         passes->buildLines(s);
         reportMissingFont(s);
         // The screen's layer is blended into the picture itself, only where either was drawn anew;
@@ -96,7 +93,10 @@ public:
             info.screenPixelsRedrawn += static_cast<long long>(r.z) * r.w;
         mark("screen layer");
         std::vector<float> moving = movingSignature(s);
-        if (stillChanged || !still->shows(moving) || !screenChanged.empty()) {
+        const bool othersUnchanged = screenChanged.empty() && still->shows(moving);
+        const bool stillChanged = still->update(s, size, samples, othersUnchanged, info);
+        if (stillChanged) mark("still layer");
+        if (stillChanged || !othersUnchanged) {
             ScreenRegion region = passes->movingRegion(s, size);
             // Back to the still layer where moving things were and are, then draw them anew.
             const std::vector<glm::ivec4> where =

@@ -42,6 +42,10 @@ struct RendererOptions {
     // single-sampled, with its depth, so rails still hide balls). For a software rasteriser; a GPU
     // draws the whole picture in less time than a software one draws the ninth of it.
     bool coarseWhileMoving = true;
+    // A still layer drawn coarse or single-sampled is drawn sharp once the camera has stood still
+    // this many frames with nothing else changed: a drag's events leave a frame or two between
+    // moves, and a sharp redraw in each would cost more than all the coarse frames around it.
+    int framesAtRestBeforeSharp = 4;
 };
 
 // What the last draw did, for tests and frame statistics.

@@ -45,16 +45,20 @@ bool GlStillLayer::prepare(glm::ivec2 size) {
     return true;
 }
 
-bool GlStillLayer::update(const RenderScene& s, glm::ivec2 size, int samples, FrameInfo& info) {
+bool GlStillLayer::update(const RenderScene& s, glm::ivec2 size, int samples, bool othersUnchanged,
+                          FrameInfo& info) {
     std::vector<float> still = staticSignature(s);
     const bool fresh = !m_enabled || m_resized || !m_cacheValid;
     const bool changed = fresh || still != m_cachedSignature;
     // Only the camera moved: the rest of the still layer's inputs are as cached.
-    bool moved = !fresh && changed && sameButCamera(still, m_cachedSignature);
+    const bool moved = !fresh && changed && sameButCamera(still, m_cachedSignature);
     // A still layer drawn coarse or single-sampled while the camera moved is drawn sharp once it
-    // stands still.
-    const bool stillChanged = changed || m_cacheCoarse || m_cacheUnsampled;
-    if (!stillChanged) return false;
+    // has stood still a few frames, or at once when something else is to be drawn over it.
+    const bool rough = m_cacheCoarse || m_cacheUnsampled;
+    if (!changed && rough && othersUnchanged && ++m_framesAtRest < m_options.framesAtRestBeforeSharp)
+        return false;
+    if (!changed && !rough) return false;
+    m_framesAtRest = 0;
     const bool coarse = moved && m_options.coarseWhileMoving && coarseUsable(s, size);
     if (coarse) {
         drawCoarseStill(s, size, info);

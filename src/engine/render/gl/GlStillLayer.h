@@ -29,8 +29,10 @@ public:
     // cannot be drawn into: then only a cleared window can be shown.
     bool prepare(glm::ivec2 size);
     // Draws the still layer anew when what it depends on has changed, or when it was drawn coarse
-    // and the camera now stands still; true if it was drawn.
-    bool update(const RenderScene& scene, glm::ivec2 size, int samples, FrameInfo& info);
+    // and the camera has come to rest (`othersUnchanged`: nothing else of the picture changed in
+    // this frame); true if it was drawn.
+    bool update(const RenderScene& scene, glm::ivec2 size, int samples, bool othersUnchanged,
+                FrameInfo& info);
     // True when there is a picture and its moving things are drawn as `moving` says (see
     // movingSignature).
     bool shows(const std::vector<float>& moving) const;
@@ -77,6 +79,7 @@ private:
     bool m_cacheValid = false;
     bool m_cacheCoarse = false;     // the cache holds a stretched smaller still layer
     bool m_cacheUnsampled = false;  // the cache holds a still layer drawn without its samples
+    int m_framesAtRest = 0;         // frames shown again since the camera stopped
     bool m_workValid = false;
     std::string m_targetReported;  // the last incomplete target reported, so a line is said once
 };
