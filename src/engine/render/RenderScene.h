@@ -106,12 +106,12 @@ struct RenderSettings {
     int msaaSamples = 0;
     bool smoothEdges = false;  // moving meshes blend their silhouettes over what is behind them
     int shadowQuality = 1;     // 0 contact shade only, 1 soft key-light shadow, 2 plus the fill's shadow
-    // While only the camera moves, the still layer is drawn at this fraction of the size each way
-    // and stretched: the frame's cost is mostly pixels filled on a software rasteriser.
-    int movingStillDivisor = 2;
+    // While only the camera moves, the still layer is drawn smaller by a whole factor each way, 2
+    // or more, to at most this many pixels, and stretched: the frame's cost is mostly pixels
+    // filled on a software rasteriser (a half each way at 1280 x 720, a third at 1920 x 1080).
+    int movingStillPixels = 640 * 360;
 
-    // The look of each graphics quality level: fog and smooth edges from 1, bloom and MSAA at 2, and
-    // a sharper still layer under a moving camera at 2.
+    // The look of each graphics quality level: fog and smooth edges from 1, bloom and MSAA at 2.
     static RenderSettings forQuality(int level);
 };
 

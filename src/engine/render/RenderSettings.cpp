@@ -12,7 +12,6 @@ RenderSettings RenderSettings::forQuality(int level) {
     s.msaaSamples = level == 2 ? 4 : 0;
     s.smoothEdges = level >= 1;
     s.shadowQuality = level;
-    s.movingStillDivisor = level == 2 ? 2 : 3;
     return s;
 }
 

@@ -5,8 +5,8 @@
 // copies the cache back only where moving things were or are, draws them, and copies the picture
 // to the window; a frame in which nothing changed is the last picture shown again.
 // While only the camera moves the still layer changes every frame: on a software rasteriser, which
-// pays for pixels filled, it is then drawn smaller (a half or a third of the size each way, by
-// quality) without MSAA and stretched into the cache; on a GPU whole, without MSAA. Either way it
+// pays for pixels filled, it is then drawn smaller (a half each way or less, to about 640 x 360)
+// without MSAA and stretched into the cache; on a GPU whole, without MSAA. Either way it
 // is drawn sharp again once the camera stands still.
 // The screen's pictures and texts are kept the same way in a layer of their own (GlScreenLayer).
 #include <filesystem>

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlStillLayer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/gl/GlApi.h"
 #include "engine/render/gl/GlSceneSignatures.h"
@@ -126,7 +127,9 @@ void GlStillLayer::drawStill(const RenderScene& s, glm::ivec2 size, int samples,
 // nothing of it). Its depth is not stretched: that costs more than drawing the coarse layer, so
 // what moves is drawn over it, ordered only among itself, until the camera stands still.
 glm::ivec2 GlStillLayer::coarseSize(const RenderScene& s, glm::ivec2 size) const {
-    const int divisor = std::max(s.settings.movingStillDivisor, 1);
+    const double pixels = static_cast<double>(size.x) * size.y;
+    const double budget = std::max(s.settings.movingStillPixels, 1);
+    const int divisor = std::max(2, static_cast<int>(std::ceil(std::sqrt(pixels / budget) - 1e-9)));
     return glm::max((size + divisor - 1) / divisor, glm::ivec2(1));
 }
 
