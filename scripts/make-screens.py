@@ -55,15 +55,16 @@ def button(name, anchor, offset, size, picture, *more):
                                                 {"type": "TouchButton2"}, *more])
 
 
-def background(name, anchor, offset, size):
+def background(name, anchor, offset, size, **extra):
     return placed(name, anchor, offset, size,
-                  [{"type": "ScreenTexture", "texture": "GUI/GUI_panel", "color": PANEL_TINT}], keepAspect=False)
+                  [{"type": "ScreenTexture", "texture": "GUI/GUI_panel", "color": PANEL_TINT}], keepAspect=False,
+                  **extra)
 
 
-def text(name, anchor, offset, height, width, words="", colour=(1, 1, 1, 1)):
+def text(name, anchor, offset, height, width, words="", colour=(1, 1, 1, 1), **extra):
     return placed(name, anchor, offset, None, [{"type": "ScreenText", "text": words, "alignment": "centre",
                                                 "color": list(colour)}],
-                  textHeight=r(height), textWidth=r(width))
+                  textHeight=r(height), textWidth=r(width), **extra)
 
 
 def panel(name, anchor, fx, fy, fw, fh):
@@ -76,13 +77,14 @@ GOLD = (0.95, 0.78, 0.35, 1)
 
 
 def name_plates(y):
-    """A plate for each seat under its block of ball icons, `y` reference pixels below the top edge."""
+    """A plate for each seat under its block of ball icons, `y` reference pixels below the top edge;
+    like the icons, in the reference screen's width, centred on a wider screen."""
     seats = []
     for seat, x in ((0, 100), (1, 600)):
         seats.append({"name": f"Seat{seat}", "children": [
-            background("Plate", TOP_LEFT, [x + 100, -y], [200, 30]),
-            text("Name", TOP_LEFT, [x + 88, -y], 18, 160),
-            placed("Ball", TOP_LEFT, [x + 184, -y], [24, 24], [{"type": "ScreenTexture"}]),
+            background("Plate", TOP_LEFT, [x + 100, -y], [200, 30], inColumn=True),
+            text("Name", TOP_LEFT, [x + 88, -y], 18, 160, inColumn=True),
+            placed("Ball", TOP_LEFT, [x + 184, -y], [24, 24], [{"type": "ScreenTexture"}], inColumn=True),
         ]})
     return {"name": "NamePlates", "components": [{"type": "NamePlates", "solidPicture": "GUI/GUI_ball01",
                                                   "stripePicture": "GUI/GUI_ball09"}],

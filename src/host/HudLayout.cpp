@@ -14,6 +14,10 @@ glm::vec2 referenceSize(const Screen& screen) {
     return glm::vec2(static_cast<float>(screen.width), static_cast<float>(screen.height)) / scale(screen);
 }
 
+float columnLeft(const Screen& screen) {
+    return std::max(0.0f, 0.5f * (referenceSize(screen).x - kReferenceWidth));
+}
+
 glm::vec4 rect(const Screen& screen, glm::vec2 anchor, glm::vec2 offset, glm::vec2 size) {
     const float s = scale(screen);
     const glm::vec2 corner =

@@ -10,6 +10,7 @@
 
 namespace Baizora::HudLayout {
 
+inline constexpr float kReferenceWidth = 1280.0f;
 inline constexpr float kReferenceHeight = 720.0f;
 // The reference width the HUD's rows need: a narrower screen scales the HUD down to fit across.
 inline constexpr float kNarrowestWidth = 1000.0f;
@@ -21,6 +22,11 @@ inline constexpr float kSmallestPointScale = 0.5f;
 float scale(const Screen& screen);
 // The screen's size in reference pixels.
 glm::vec2 referenceSize(const Screen& screen);
+
+// Where the reference screen's width begins, in reference pixels from the left edge: 0 on a screen
+// no wider, else centred, so that a row laid out across the reference screen (the ball icons and
+// the name plates) stays in the middle of a wide phone's screen instead of along its left edge.
+float columnLeft(const Screen& screen);
 
 // A rectangle (x, y from the bottom-left, width, height) in window pixels: `size` reference pixels,
 // its bottom-left corner `offset` reference pixels from the anchor point.

@@ -212,9 +212,18 @@ TEST(HudLayout, ReferencePixelsAt1280x720AndTheSameAnchorsScaledAtEverySize) {
         EXPECT_NEAR(fire->rect.x, w + fire720.x * s, 0.01f);
         EXPECT_NEAR(fire->rect.y, fire720.y * s, 0.01f);
         EXPECT_NEAR(fire->rect.z, 64.0f * s, 0.01f);
-        // Open table: balls 9 to 15 in the left block from x 100, the 8 at 500, 40 square, 20 below the top.
-        EXPECT_NEAR(nine->rect.x, 100.0f * s, 0.01f);
-        EXPECT_NEAR(eight->rect.x, 500.0f * s, 0.01f);
+        // Open table: balls 9 to 15 in the left block from x 100, the 8 at 500, 40 square, 20 below the
+        // top, counted from the reference screen's width: centred on a screen wider than 16:9.
+        const float column = w / s > 1280.0f ? 0.5f * (w / s - 1280.0f) : 0.0f;
+        EXPECT_NEAR(HudLayout::columnLeft(rig.t->screen()), column, 0.01f);
+        if (size == glm::ivec2(2400, 1080)) {
+            EXPECT_NEAR(column, 160.0f, 0.01f);
+        }
+        EXPECT_NEAR(nine->rect.x, (100.0f + column) * s, 0.01f);
+        EXPECT_NEAR(eight->rect.x, (500.0f + column) * s, 0.01f);
+        const LayoutElement* plate = find(layout, "MatchScreens/NamePlates/Seat0/Plate");
+        ASSERT_TRUE(plate);
+        EXPECT_NEAR(plate->rect.x, (100.0f + column) * s, 0.01f) << "the plate under its icons";
         EXPECT_NEAR(h - (nine->rect.y + nine->rect.w), 20.0f * s, 0.01f);
         EXPECT_NEAR(nine->rect.z, 40.0f * s, 0.01f);
     }

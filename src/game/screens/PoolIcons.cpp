@@ -64,8 +64,10 @@ void PoolIcons::place(int n) {
     const auto it = m_reference.find(n);
     if (!s || it == m_reference.end()) return;
     const glm::vec4 r = it->second;
-    s->pixelInset =
-        HudLayout::rect(world().screen(), {0, 1}, {r.x, r.y - HudLayout::kReferenceHeight}, {r.z, r.w});
+    const Screen& screen = world().screen();
+    s->pixelInset = HudLayout::rect(screen, {0, 1},
+                                    {r.x + HudLayout::columnLeft(screen), r.y - HudLayout::kReferenceHeight},
+                                    {r.z, r.w});
 }
 
 // Every frame, so the strip follows a window that changes size.

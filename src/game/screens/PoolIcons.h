@@ -1,7 +1,7 @@
 #pragma once
 // The strip of ball icons: built at match start, an icon dimmed when its ball drops. The scene gives
 // each icon's pixel rectangle on the 1280 x 720 reference screen; the strip keeps it in the HUD's
-// layout, anchored at the screen's top-left corner.
+// layout, anchored at the top-left corner of the reference screen's width (centred on a wider screen).
 #include <map>
 #include <string>
 #include <vector>

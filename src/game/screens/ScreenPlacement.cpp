@@ -17,11 +17,14 @@ void ScreenPlacement::visitFields(FieldVisitor& v) {
     v.field("keepAspect", keepAspect);
     v.field("textHeight", textHeight, Bounds::above(0.0));
     v.field("textWidth", textWidth, Bounds::atLeast(0.0));
+    v.field("inColumn", inColumn);
 }
 
 glm::vec4 ScreenPlacement::rect() {
     const glm::vec3 anchor = transform().position();
-    return HudLayout::centred(world().screen(), {anchor.x, anchor.y}, offset, size);
+    const Screen& screen = world().screen();
+    const glm::vec2 from = offset + glm::vec2(inColumn ? HudLayout::columnLeft(screen) : 0.0f, 0.0f);
+    return HudLayout::centred(screen, {anchor.x, anchor.y}, from, size);
 }
 
 void ScreenPlacement::lateUpdate() {

@@ -20,6 +20,9 @@ public:
     float textHeight = 36.0f;
     // Widest the text may be, in reference pixels: a longer text is drawn smaller (0: no limit).
     float textWidth = 0.0f;
+    // The offset runs from the reference screen's width centred on a wider screen (HudLayout's
+    // column) rather than from the anchor's edge: for rows of the HUD's top strip.
+    bool inColumn = false;
 
     void visitFields(FieldVisitor& v) override;
     // The rectangle in window pixels (x, y from the bottom-left, width, height) for the current anchor.
