@@ -48,28 +48,27 @@ Ref<WhiteBall> PoolCue::findWhiteBall() const {
     return found.empty() ? Ref<WhiteBall>() : found.front();
 }
 
+Ref<LineRenderer> PoolCue::guideLine(const std::string& name, float width, glm::vec4 colour) {
+    auto object = world().createObject(name, poolCueGO ? &poolCueGO->transform() : nullptr);
+    object->transform().setLocalPosition(glm::vec3(0.0f));
+    Ref<LineRenderer> line = object->addComponent<LineRenderer>();
+    if (LineRenderer* aim = lineRenderer.get()) line->material = aim->material;
+    line->setWidth(width, width);
+    line->setColors(colour, colour);
+    return line;
+}
+
 void PoolCue::awake() {
     m_initalPos = transform().localPosition();
     m_initalRot = transform().localRotation();
     m_whiteBall = findWhiteBall();
 
     // The deflection line hangs under the cue model, so hiding the model hides it too.
-    auto line = world().createObject("DeflectionLine", poolCueGO ? &poolCueGO->transform() : nullptr);
-    line->transform().setLocalPosition(glm::vec3(0.0f));
-    m_lr2 = line->addComponent<LineRenderer>();
-    if (LineRenderer* aim = lineRenderer.get()) m_lr2->material = aim->material;
-    m_lr2->setWidth(0.1f, 0.1f);
-    m_lr2->setColors(kYellow, kYellow);
+    m_lr2 = guideLine("DeflectionLine", 0.1f, kYellow);
     m_lr2->setPositionCount(2);
-
     // The ghost ball's ring hangs there too; it faces the camera, so it is laid again each frame.
-    auto ghost = world().createObject("GhostBall", poolCueGO ? &poolCueGO->transform() : nullptr);
-    ghost->transform().setLocalPosition(glm::vec3(0.0f));
-    m_ghost = ghost->addComponent<LineRenderer>();
-    if (LineRenderer* aim = lineRenderer.get()) m_ghost->material = aim->material;
-    m_ghost->setWidth(0.07f, 0.07f);
-    m_ghost->setColors(kGhostWhite, kGhostWhite);
-    ghost->setActive(false);
+    m_ghost = guideLine("GhostBall", 0.07f, kGhostWhite);
+    m_ghost->gameObject().setActive(false);
 
     if (LineRenderer* aim = lineRenderer.get()) {
         aim->setPositionCount(2);

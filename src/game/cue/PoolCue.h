@@ -3,6 +3,7 @@
 // the ghost point, deflection line coloured by whether the ball is a legal first target), pulls
 // back with the power, offers the power slider, fires, and returns when every ball has stopped.
 #include <cstdint>
+#include <string>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -87,6 +88,8 @@ protected:
     void lateUpdate() override;
     void onGui() override;
 
+    // A line of the guide under the cue model, drawn like the aim line.
+    Ref<LineRenderer> guideLine(const std::string& name, float width, glm::vec4 colour);
     // The aim update: one sphere cast from the cue ball along its forward axis.
     void handleRotate();
     Ref<WhiteBall> findWhiteBall() const;
