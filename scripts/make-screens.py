@@ -104,7 +104,7 @@ def menu():
     config_bg, config_w = panel("Background", CENTRE, 0.5, 0.47, 0.5, 0.66)
     config = {"name": "ConfigPanel", "active": False, "children": [
         config_bg,
-        text("Heading", CENTRE, at(0.5, 0.71), 50.4, config_w, "Match set-up", GOLD),
+        text("SetUpHeading", CENTRE, at(0.5, 0.71), 50.4, config_w, "8-Ball", GOLD),
         button("Player2Toggle", CENTRE, at(0.5, 0.55), wide(0.34), "GUI/GUI_opponent_practice"),
         button("StartGame", CENTRE, at(0.5, 0.38), wide(0.34), "GUI/GUI_start"),
         button("ConfigBack", CENTRE, at(0.5, 0.23), wide(0.22), "GUI/GUI_back"),
@@ -122,7 +122,8 @@ def menu():
              "mainPanel": "MainPanel", "optionsPanel": "OptionsPanel", "configPanel": "ConfigPanel",
              "enemyButton": "Player2Toggle",
              "enemyTextures": ["GUI/GUI_opponent_practice", "GUI/GUI_opponent_computer",
-                               "GUI/GUI_opponent_2players"]}
+                               "GUI/GUI_opponent_2players"],
+             "setUpHeading": "SetUpHeading", "eightBallHeading": "8-Ball", "nineBallHeading": "9-Ball"}
     # The demonstration's players along the top, clear of the panels.
     return {"name": "MenuScreens", "components": [state, {"type": "MenuPoolGame"}],
             "children": [main, config, options, name_plates(35)]}

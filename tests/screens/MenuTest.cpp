@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "game/players/BasePlayer.h"
+#include "host/ScreenText.h"
 #include "host/ScreenTexture.h"
 #include "support/ScreenRig.h"
 
@@ -20,6 +21,11 @@ using ::testing::ElementsAre;
 
 const std::string kMain = "MenuScreens/MainPanel/", kConfig = "MenuScreens/ConfigPanel/",
                   kOptions = "MenuScreens/OptionsPanel/";
+
+std::string headingOf(const ScreenRig& r) {
+    auto text = r.t.engine->find(kConfig + "SetUpHeading")->getComponent<ScreenText>();
+    return text ? text->text : "";
+}
 
 std::string pictureOf(const ScreenRig& r, const std::string& path) {
     auto tex = r.t.engine->find(path)->getComponent<ScreenTexture>();
@@ -65,6 +71,11 @@ TEST(Menu, GameAndOpponentChoicesPickTheMatchScene) {
         ScreenRig r(0);
         ASSERT_TRUE(r.press(kMain + c.game)) << c.game;
         EXPECT_TRUE(r.active("MenuScreens/ConfigPanel"));
+        const std::string heading = c.scene == 1 ? "8-Ball" : "9-Ball";
+        EXPECT_EQ(headingOf(r), heading) << "the set-up names its game";
+        ASSERT_TRUE(r.press(kConfig + "ConfigBack"));
+        ASSERT_TRUE(r.press(kMain + "SinglePlayer"));
+        EXPECT_EQ(headingOf(r), heading) << "and Play the stored one";
         for (int i = 0; i < c.toggles; ++i) ASSERT_TRUE(r.press(kConfig + "Player2Toggle"));
         EXPECT_EQ(r.t->settings().getInt("Enemy", -1), c.toggles % 3);
         EXPECT_EQ(pictureOf(r, kConfig + "Player2Toggle"), c.picture);

@@ -19,6 +19,9 @@ void MainMenuState::visitFields(FieldVisitor& v) {
     v.field("configPanel", configPanel);
     v.field("enemyButton", enemyButton);
     v.field("enemyTextures", enemyTextures);
+    v.field("setUpHeading", setUpHeading);
+    v.field("eightBallHeading", eightBallHeading);
+    v.field("nineBallHeading", nineBallHeading);
 }
 
 void MainMenuState::onEnable() {
@@ -34,13 +37,13 @@ void MainMenuState::start() {
 void MainMenuState::onButtonClickCBF(const std::string& buttonID) {
     Settings& settings = world().settings();
     if (buttonID == ButtonId::kSinglePlayer) {
-        showPanel(configPanel, mainPanel);
+        showSetUp();
     } else if (buttonID == ButtonId::k8Ball) {
         settings.setInt(SettingKey::kGameType, 0);
-        showPanel(configPanel, mainPanel);
+        showSetUp();
     } else if (buttonID == ButtonId::k9Ball) {
         settings.setInt(SettingKey::kGameType, 1);
-        showPanel(configPanel, mainPanel);
+        showSetUp();
     } else if (buttonID == ButtonId::kPlayer2Toggle) {
         toggleEnemies();
     } else if (buttonID == ButtonId::kConfigBack) {
@@ -60,6 +63,16 @@ void MainMenuState::onButtonClickCBF(const std::string& buttonID) {
 void MainMenuState::showPanel(const Ref<GameObject>& shown, const Ref<GameObject>& hidden) {
     if (GameObject* o = shown.get()) o->setActive(true);
     if (GameObject* o = hidden.get()) o->setActive(false);
+}
+
+void MainMenuState::showSetUp() {
+    updateSetUpHeading();
+    showPanel(configPanel, mainPanel);
+}
+
+void MainMenuState::updateSetUpHeading() {
+    if (ScreenText* heading = setUpHeading.get())
+        heading->text = storedGameType(world(), 0) == 1 ? nineBallHeading : eightBallHeading;
 }
 
 int MainMenuState::getLevelToLoad() {

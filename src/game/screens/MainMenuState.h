@@ -7,6 +7,7 @@
 #include "game/screens/TouchButton2.h"
 #include "host/Component.h"
 #include "host/GameObject.h"
+#include "host/ScreenText.h"
 
 namespace Baizora {
 
@@ -19,6 +20,10 @@ public:
     Ref<GameObject> configPanel;  // the match set-up
     Ref<TouchButton2> enemyButton;
     std::vector<TextureRef> enemyTextures;  // the opponent button's picture for each "Enemy" choice
+    // The set-up panel's heading names the game it starts, so that Play shows which was stored.
+    Ref<ScreenText> setUpHeading;
+    std::string eightBallHeading = "8-Ball";
+    std::string nineBallHeading = "9-Ball";
 
     void visitFields(FieldVisitor& v) override;
     void onButtonClickCBF(const std::string& buttonID);
@@ -29,6 +34,7 @@ public:
     void updateEnemy();
     void toggleQuality();
     void updateGraphicsQuality();
+    void updateSetUpHeading();
 
 protected:
     void onEnable() override;
@@ -36,6 +42,7 @@ protected:
 
 private:
     void showPanel(const Ref<GameObject>& shown, const Ref<GameObject>& hidden);
+    void showSetUp();
 };
 
 }  // namespace Baizora
