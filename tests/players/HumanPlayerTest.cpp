@@ -239,6 +239,24 @@ TEST(HumanPlayer, EachTurnBeginsFacingTheNearestLegalBallInLineOrTheFootCushion)
     }
 }
 
+TEST(HumanPlayer, UpAndDownArrowKeysSetThePowerWithinTheSlidersRange) {
+    Human h;
+    PoolCue& cue = *h.s.cue;
+    ASSERT_NEAR(cue.powerScalar(), 1.0f, 1e-6f);
+    h.input().pressKey(Key::DOWN);
+    h.s.t.frames(60);
+    EXPECT_NEAR(cue.powerScalar(), 0.5f, 0.02f) << "half of full power a second";
+    h.s.t.frames(120);
+    EXPECT_FLOAT_EQ(cue.powerScalar(), cue.minPowerScalar) << "no lower than the slider goes";
+    h.input().releaseKey(Key::DOWN);
+    h.input().pressKey(Key::UP);
+    h.s.t.frames(30);
+    EXPECT_NEAR(cue.powerScalar(), cue.minPowerScalar + 0.25f, 0.02f);
+    h.s.t.frames(120);
+    EXPECT_FLOAT_EQ(cue.powerScalar(), 1.0f);
+    EXPECT_FLOAT_EQ(h.player()->power(), 1.0f) << "kept as this person's power";
+}
+
 TEST(HumanPlayer, EachPersonKeepsTheirPowerAndTheComputerCannotBeSteeredFromTheSlider) {
     MatchScene s(1, 1, 1);
     auto& gui = s.t->scriptedGui();

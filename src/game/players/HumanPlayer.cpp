@@ -67,6 +67,7 @@ void HumanPlayer::update() {
         m_power = cue->powerScalar();
     rotateBall();
     turnByKeysAndWheel();
+    powerByKeys();
     if (world().input().keyDown(Key::SPACE)) {
         char line[48];
         std::snprintf(line, sizeof line, "FIRE BALL%g", world().time().time());
@@ -137,6 +138,17 @@ void HumanPlayer::turnByKeysAndWheel() {
     const float degrees =
         (keys * kKeyDegreesPerSecond * world().time().deltaTime() + notches * kWheelDegreesPerNotch) * faster;
     if (degrees != 0.0f) turnBy(degrees);
+}
+
+void HumanPlayer::powerByKeys() {
+    PoolCue* cue = m_cue.get();
+    if (!cue || cue->state() != PoolCue::ROTATE) return;
+    const Input& in = world().input();
+    const float keys = (in.key(Key::UP) ? 1.0f : 0.0f) - (in.key(Key::DOWN) ? 1.0f : 0.0f);
+    if (keys == 0.0f) return;
+    m_power = std::clamp(cue->powerScalar() + keys * kPowerPerSecond * world().time().deltaTime(),
+                         cue->minPowerScalar, 1.0f);
+    cue->setPowerScalar(m_power);
 }
 
 void HumanPlayer::turnBy(float degrees) {

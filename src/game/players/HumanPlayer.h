@@ -27,6 +27,8 @@ public:
     static constexpr float kShiftFactor = 4.0f;
     // One notch of the mouse wheel, degrees (Shift: kShiftFactor times as far).
     static constexpr float kWheelDegreesPerNotch = 0.25f;
+    // A held up or down arrow key moves the power this fraction of full power a second.
+    static constexpr float kPowerPerSecond = 0.5f;
 
     float rotationSpeed = 5.0f;  // degrees per unit of horizontal pointer input, per reference frame
     TextureRef fireTexture;
@@ -39,6 +41,8 @@ public:
     void rotateBall();
     // One frame of fine aiming with the arrow keys and the mouse wheel (up turns right).
     void turnByKeysAndWheel();
+    // One frame of setting the power with the up and down arrow keys, within the slider's range.
+    void powerByKeys();
     // Turns the cue ball toward the nearest legal first target in a straight line, else toward the
     // foot cushion.
     void faceFirstTarget();
