@@ -180,12 +180,19 @@ def match():
                   [{"type": "ScreenTexture", "texture": "GUI/GUI_spin_ball"},
                    {"type": "SpinControl", "dot": "MatchScreens/Spin/Dot"}])
     spin["children"] = [{"name": "Dot", "components": [{"type": "ScreenTexture", "texture": "GUI/GUI_spin_dot"}]}]
+    # Under the name plates, across the middle: how to aim and shoot, until a person's first shot.
+    hint = {"name": "AimHint",
+            "components": [{"type": "AimHint", "label": "MatchScreens/AimHint/HintText",
+                            "pointerText": "Drag to aim, the right button to fine-tune; FIRE or Space shoots",
+                            "touchText": "Drag to aim, two fingers to fine-tune; tap FIRE to shoot"}],
+            "children": [background("Background", TOP, [0, -111], [560 + TEXT_MARGIN, 30]),
+                         text("HintText", TOP, [0, -111], 19.8, 560, "", (1, 1, 1, 0.9))]}
     return {"name": "MatchScreens",
             "components": [{"type": "PausePanel", "pausePanel": "PauseSlide", "pauseXPos": PAUSE_X,
                             "unapuseXPos": RUNNING_X},
                            {"type": "ResultsState", "gameoverPanel": "GameOverPanel",
                             "winnerLabel": "MatchScreens/GameOverPanel/WinnerText", "pauseButton": "MatchScreens/Pause"}],
-            "children": [pause, view, spin, name_plates(81), pause_slide, results, card]}
+            "children": [pause, view, spin, name_plates(81), hint, pause_slide, results, card]}
 
 
 def write(path, doc):

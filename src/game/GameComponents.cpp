@@ -21,6 +21,7 @@
 #include "game/players/AIPlayer9Ball.h"
 #include "game/players/BasePlayer.h"
 #include "game/players/HumanPlayer.h"
+#include "game/screens/AimHint.h"
 #include "game/screens/AudioTogglePicture.h"
 #include "game/screens/KeyShortcut.h"
 #include "game/screens/MainMenuState.h"
@@ -77,6 +78,7 @@ ComponentRegistry gameComponents() {
     r.add<PausePanel>("PausePanel");
     r.add<ResultsState>("ResultsState");
     r.add<TitleCard>("TitleCard");
+    r.add<AimHint>("AimHint");
     r.add<SpinControl>("SpinControl");
     r.add<AudioTogglePicture>("AudioTogglePicture");
     r.add<CameraFOY>("CameraFOY");

@@ -1,10 +1,13 @@
 // The match scenes' screens on the real scene files: pause and its slide in real time, Esc, the
-// sound button, restart and back to the menu, the results panel, and the title card's timing.
+// sound button, restart and back to the menu, the results panel, the title card's timing and the
+// aiming hint.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/players/HumanPlayer.h"
 #include "host/ScreenText.h"
 #include "host/ScreenTexture.h"
+#include "support/MatchScene.h"
 #include "support/ScreenRig.h"
 
 namespace Baizora::test {
@@ -139,6 +142,37 @@ TEST(TitleCardScreens, SlidesInForASecondStaysTwoAndLeavesAndWaitsWhilePaused) {
     EXPECT_NEAR(x(), 0.0f, 1e-3f);
     r.t.frames(90);
     EXPECT_NEAR(x(), 3.0f, 1e-2f);  // the rest of the stay, then a second's slide out
+}
+
+TEST(AimHintScreens, ShownOnAPersonsTurnsUntilTheirFirstShotWordedForMouseOrFinger) {
+    MatchScene s(1, 1, 1);  // the person breaks
+    ASSERT_FALSE(s.loadError);
+    GameObject* line = s.t.engine->find("MatchScreens/AimHint/HintText").get();
+    GameObject* panel = s.t.engine->find("MatchScreens/AimHint/Background").get();
+    ASSERT_TRUE(line && panel);
+    const ScreenText& text = *line->getComponent<ScreenText>();
+    EXPECT_TRUE(line->activeInHierarchy() && panel->activeInHierarchy());
+    EXPECT_EQ(text.text, "Drag to aim, the right button to fine-tune; FIRE or Space shoots");
+
+    s.t->feed().setPlatform(Platform::ANDROID);
+    BaseGameManager::playersTurn(0);
+    EXPECT_EQ(text.text, "Drag to aim, two fingers to fine-tune; tap FIRE to shoot");
+
+    // A soft shot into the side cushion hands the table to the computer.
+    const glm::vec3 w = s.white()->transform().position();
+    s.aimAt({w.x, w.y, w.z + 5.0f});
+    s.cue->setPower(15.0f);
+    s.cue->requestFire();
+    s.t.frames(1);
+    EXPECT_FALSE(line->activeInHierarchy() || panel->activeInHierarchy()) << "gone with the shot";
+    HumanPlayer* person = s.t.engine->findFirst<HumanPlayer>().get();
+    int frames = 0;
+    while (person->isMyTurn() && frames++ < 60 * 60) s.t.frames(1);
+    ASSERT_FALSE(person->isMyTurn());
+    EXPECT_FALSE(line->activeInHierarchy()) << "not on the computer's turn";
+    while (!person->isMyTurn() && frames++ < 60 * 240) s.t.frames(1);
+    ASSERT_TRUE(person->isMyTurn());
+    EXPECT_FALSE(line->activeInHierarchy()) << "nor after the person's first shot";
 }
 
 }  // namespace
