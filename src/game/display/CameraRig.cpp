@@ -63,9 +63,7 @@ void CameraRig::start() {
 
 void CameraRig::onPlayerTurn(int playerIndex) {
     m_rolling = false;
-    m_personsTurn = false;
-    for (const Ref<HumanPlayer>& p : world().findAll<HumanPlayer>())
-        if (p->playerIndex == playerIndex) m_personsTurn = true;
+    m_personsTurn = HumanPlayer::plays(world(), playerIndex);
     setView(m_personsTurn ? m_personView : m_watchView);
 }
 

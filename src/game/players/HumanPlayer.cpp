@@ -140,6 +140,12 @@ void HumanPlayer::turnByKeysAndWheel() {
     if (degrees != 0.0f) turnBy(degrees);
 }
 
+bool HumanPlayer::plays(World& world, int playerIndex) {
+    for (const Ref<HumanPlayer>& p : world.findAll<HumanPlayer>())
+        if (p->playerIndex == playerIndex) return true;
+    return false;
+}
+
 void HumanPlayer::powerByKeys() {
     PoolCue* cue = m_cue.get();
     if (!cue || cue->state() != PoolCue::ROTATE) return;

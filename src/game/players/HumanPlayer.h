@@ -48,6 +48,8 @@ public:
     void faceFirstTarget();
     // This person's power fraction, kept from their shot to their next.
     float power() const { return m_power; }
+    // Whether a person, not the computer, plays as player `playerIndex` in `world`.
+    static bool plays(World& world, int playerIndex);
 
 protected:
     void onEnable() override;

@@ -31,9 +31,7 @@ void AimHint::onGameStart() {
 }
 
 void AimHint::onPlayerTurn(int playerIndex) {
-    m_personsTurn = false;
-    for (const Ref<HumanPlayer>& p : world().findAll<HumanPlayer>())
-        if (p->playerIndex == playerIndex) m_personsTurn = true;
+    m_personsTurn = HumanPlayer::plays(world(), playerIndex);
     refresh();
 }
 

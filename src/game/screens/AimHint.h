@@ -16,7 +16,6 @@ public:
     std::string touchText;    // on a touch screen
 
     void visitFields(FieldVisitor& v) override;
-    bool shown() const { return m_personsTurn && !m_personHasShot; }
 
 protected:
     void onEnable() override;
@@ -27,6 +26,7 @@ private:
     void onPlayerTurn(int playerIndex);
     void onFireBall();
     void refresh();
+    bool shown() const { return m_personsTurn && !m_personHasShot; }
 
     bool m_personsTurn = false;
     bool m_personHasShot = false;
