@@ -262,11 +262,9 @@ def cue_ball():
 
 
 def camera():
-    # A player's view from behind the head string, high enough to see the whole table: the overview
-    # of the camera rig, which also moves it behind the cue ball and above the table.
-    eye, target = (-HX - 21.0, 31.0, 0.0), (-4.5, 0.0, 0.0)
-    pitch = math.degrees(math.atan2(eye[1] - target[1], target[0] - eye[0]))
-    return {"name": "MainCamera", "position": list(eye), "rotation": [round(pitch, 3), 90, 0],
+    # Where the camera stands until the camera rig places it: the rig's overview of a 16:9 screen,
+    # raised over a long side, looking down 55 degrees with the head end on the left.
+    return {"name": "MainCamera", "position": [0.0, 38.49, 29.67], "rotation": [55, 180, 0],
             "components": [{"type": "Camera", "fieldOfView": 42, "nearClip": 1.0, "farClip": 300.0, "isMain": True},
                            {"type": "CameraFOY", "cameraFOY3by2": 48, "cameraFOY16by9": 42, "camera4by3": 52},
                            {"type": "CameraRig"}, {"type": "Bloom"}, {"type": "MyQualitySettings"}]}

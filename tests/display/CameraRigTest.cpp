@@ -191,33 +191,56 @@ TEST(CameraRig, ZoomComesFromCtrlAndTheWheelTheKeysAndAPinch) {
     }
 }
 
-TEST(CameraRig, TheTopViewHoldsTheWholeTableOnEveryScreenShape) {
-    for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(800, 600),
-                            glm::ivec2(2400, 1080), glm::ivec2(720, 1280)}) {
-        SCOPED_TRACE(std::to_string(size.x) + "x" + std::to_string(size.y));
-        Views v(size);
-        v.rig().cycleView();
-        v.rig().cycleView();
-        v.settle();
-        ASSERT_EQ(v.rig().view(), CameraRig::TOP);
-        const TableModel& table = *v.s.t->findFirst<TableModel>();
-        const float rim = table.cushionWidth + table.railWidth;
-        float least = 1e9f;
-        for (float sx : {-1.0f, 1.0f})
-            for (float sz : {-1.0f, 1.0f}) {
-                const glm::vec3 corner(sx * (table.halfLength + rim), table.railHeight,
-                                       sz * (table.halfWidth + rim));
-                const glm::vec3 p = v.camera().worldToScreenPoint(corner);
-                EXPECT_GT(p.z, 0.0f);
-                EXPECT_GE(p.x, 0.0f);
-                EXPECT_LE(p.x, static_cast<float>(size.x));
-                EXPECT_GE(p.y, 0.0f);
-                EXPECT_LE(p.y, static_cast<float>(size.y));
-                least = std::min({least, p.x, p.y, size.x - p.x, size.y - p.y});
-            }
-        // And it fills the screen but for the HUD's margins: a corner within 15 % of the screen of its edge.
-        EXPECT_LT(least, 0.15f * static_cast<float>(std::min(size.x, size.y)));
-    }
+// Pixels across of a ball at `centre`, seen from the main camera.
+float ballPixels(const Views& v, glm::vec3 centre) {
+    const glm::vec3 across = -v.camera().transform().right();  // the screen's right
+    return glm::length(glm::vec2(v.camera().worldToScreenPoint(centre + across * 0.5f) -
+                                 v.camera().worldToScreenPoint(centre - across * 0.5f)));
+}
+
+TEST(CameraRig, TheOverviewAndTheTopViewHoldTheWholeTableOnEveryScreenShape) {
+    for (CameraRig::View view : {CameraRig::OVERVIEW, CameraRig::TOP})
+        for (glm::ivec2 size : {glm::ivec2(1280, 720), glm::ivec2(1920, 1080), glm::ivec2(800, 600),
+                                glm::ivec2(2400, 1080), glm::ivec2(720, 1280)}) {
+            SCOPED_TRACE(std::to_string(view) + ": " + std::to_string(size.x) + "x" + std::to_string(size.y));
+            Views v(size);
+            while (v.rig().view() != view) v.rig().cycleView();
+            v.settle();
+            const TableModel& table = *v.s.t->findFirst<TableModel>();
+            const float rim = table.cushionWidth + table.railWidth;
+            const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+            const bool wide = size.x > size.y;
+            float least = 1e9f;
+            for (float sx : {-1.0f, 1.0f})
+                for (float sz : {-1.0f, 1.0f}) {
+                    const glm::vec3 corner(sx * (table.halfLength + rim), table.railHeight,
+                                           sz * (table.halfWidth + rim));
+                    const glm::vec3 p = v.camera().worldToScreenPoint(corner);
+                    EXPECT_GT(p.z, 0.0f);
+                    EXPECT_GE(p.x, 0.0f);
+                    EXPECT_LE(p.x, w);
+                    EXPECT_GE(p.y, 0.0f);
+                    EXPECT_LE(p.y, h);
+                    if (view == CameraRig::OVERVIEW && wide) {
+                        // Below the strip of ball icons and name plates, and above the FIRE button
+                        // and the spin control in the lower corner (100 pixels of 720 each).
+                        EXPECT_LT(p.y, h - 100.0f * h / 720.0f);
+                        EXPECT_GT(p.y, 95.0f * h / 720.0f);
+                    }
+                    least = std::min({least, p.x, p.y, w - p.x, h - p.y});
+                }
+            // And it fills the screen but for the HUD's margins: a corner within 15 % of the screen of
+            // its edge (16 % for the overview, whose far rail stands under the top strip).
+            EXPECT_LT(least, (view == CameraRig::TOP ? 0.15f : 0.16f) * std::min(w, h));
+            // A ball in any corner of the bed at least 16 pixels across at 1280 x 720 (the overview
+            // from behind the head end it replaced showed one in a foot corner 13.5 pixels across).
+            if (!wide) continue;
+            for (float sx : {-1.0f, 1.0f})
+                for (float sz : {-1.0f, 1.0f}) {
+                    const glm::vec3 ball(sx * (table.halfLength - 0.5f), 0.5f, sz * (table.halfWidth - 0.5f));
+                    EXPECT_GT(ballPixels(v, ball), 16.0f * std::min(w / 1280.0f, h / 720.0f));
+                }
+        }
 }
 
 TEST(CameraRig, RackBallsAreAtLeastThirtyPixelsAcrossInTheAimViewFromTheHeadSpot) {
@@ -225,14 +248,10 @@ TEST(CameraRig, RackBallsAreAtLeastThirtyPixelsAcrossInTheAimViewFromTheHeadSpot
     ASSERT_EQ(v.rig().view(), CameraRig::AIM);
     const TableModel& table = *v.s.t->findFirst<TableModel>();
     EXPECT_NEAR(v.s.white()->transform().position().x, -table.halfLength / 2.0f, 0.01f) << "on the head spot";
-    const glm::vec3 across = -v.camera().transform().right();  // the screen's right
     int measured = 0;
     for (auto& b : v.s.t.engine->findAll<PoolBall>()) {
         if (b->ballType == PoolBall::WHITE) continue;
-        const glm::vec3 c = b->transform().position();
-        const float pixels = glm::length(glm::vec2(v.camera().worldToScreenPoint(c + across * 0.5f) -
-                                                   v.camera().worldToScreenPoint(c - across * 0.5f)));
-        EXPECT_GE(pixels, 30.0f) << b->gameObject().name();
+        EXPECT_GE(ballPixels(v, b->transform().position()), 30.0f) << b->gameObject().name();
         ++measured;
     }
     EXPECT_EQ(measured, 15);

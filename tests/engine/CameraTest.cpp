@@ -63,19 +63,20 @@ TEST(Camera, TheTableRunsUpTheScreenThroughTheRealTableCamera) {
     ASSERT_TRUE(t->instantiate("8BallTable"));
     Ref<Camera> cam = Camera::main(*t.engine);
     ASSERT_TRUE(cam);
-    // The camera stands behind the head end (-x) looking down the table: the foot end is higher on
-    // the screen than the head end, the +z side is on the right, and the long axis runs up the middle.
+    // The camera stands over the +z long side looking down across the table: the far side (-z) is
+    // higher on the screen than the near side, the head end (-x) is on the left, and the short axis
+    // runs up the middle.
+    const glm::vec3 far = cam->worldToScreenPoint({0, 0.5f, -10});
+    const glm::vec3 near = cam->worldToScreenPoint({0, 0.5f, 10});
     const glm::vec3 foot = cam->worldToScreenPoint({20, 0.5f, 0});
     const glm::vec3 head = cam->worldToScreenPoint({-20, 0.5f, 0});
-    const glm::vec3 right = cam->worldToScreenPoint({0, 0.5f, 10});
-    const glm::vec3 left = cam->worldToScreenPoint({0, 0.5f, -10});
-    EXPECT_GT(foot.y, head.y);
-    EXPECT_NEAR(foot.x, 640.0f, 0.01f);
-    EXPECT_NEAR(head.x, 640.0f, 0.01f);
-    EXPECT_GT(right.x, 640.0f);
-    EXPECT_NEAR(right.x - 640.0f, 640.0f - left.x, 0.01f);  // symmetric about the long axis
-    EXPECT_GT(head.y, 0.0f);                                // the whole bed is in view
-    EXPECT_LT(foot.y, 720.0f);
+    EXPECT_GT(far.y, near.y);
+    EXPECT_NEAR(far.x, 640.0f, 0.01f);
+    EXPECT_NEAR(near.x, 640.0f, 0.01f);
+    EXPECT_GT(foot.x, 640.0f);
+    EXPECT_NEAR(foot.x - 640.0f, 640.0f - head.x, 0.01f);  // symmetric about the short axis
+    EXPECT_GT(near.y, 0.0f);                                // the whole bed is in view
+    EXPECT_LT(far.y, 720.0f);
     // Screen-right is the camera's forward x up, the opposite of its object's local +x.
     const glm::vec3 screenRight = glm::vec3(glm::inverse(cam->viewMatrix()) * glm::vec4(1, 0, 0, 0));
     EXPECT_NEAR(glm::dot(screenRight, -cam->transform().right()), 1.0f, 1e-5f);

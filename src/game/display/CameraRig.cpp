@@ -31,6 +31,7 @@ void CameraRig::visitFields(FieldVisitor& v) {
     v.field("zoomPerNotch", zoomPerNotch, Bounds{0.5, 0.99});
     v.field("minZoom", minZoom, Bounds{0.1, 1.0});
     v.field("maxZoom", maxZoom, Bounds{1.0, 5.0});
+    v.field("overviewPitch", overviewPitch, Bounds{20.0, 85.0});
     v.field("roomHalfLength", roomHalfLength, Bounds{1.0, 1000.0});
     v.field("roomHalfWidth", roomHalfWidth, Bounds{1.0, 1000.0});
     v.field("roomHeight", roomHeight, Bounds{1.0, 1000.0});
@@ -54,11 +55,8 @@ void CameraRig::start() {
     }
     m_bounds.roomMin = {-roomHalfLength, -bedHeight, -roomHalfWidth};
     m_bounds.roomMax = {roomHalfLength, roomHeight - bedHeight, roomHalfWidth};
-    m_overview = {transform().position(), transform().rotation()};
-    const glm::vec3 sight = m_overview.rotation * glm::vec3(0.0f, 0.0f, 1.0f);
-    const float down = sight.y < -1e-3f ? -m_overview.eye.y / sight.y : 30.0f;
-    m_overviewTarget = m_overview.eye + sight * down;
-    m_shown = m_from = m_overview;
+    // A change of view before the first frame glides from where the scene placed the camera.
+    m_shown = m_from = {transform().position(), transform().rotation()};
 }
 
 void CameraRig::onPlayerTurn(int playerIndex) {
@@ -127,11 +125,10 @@ CameraPose CameraRig::poseOf(View v) const {
     const float zoom = m_zoom[v];
     if (v == AIM && m_cueBall)
         return aimViewPose(m_cueBall->transform().position(), m_cueBall->transform().forward(), zoom);
-    if (v == TOP) {
-        const Ref<Camera> camera = gameObject().getComponent<Camera>();
-        return topViewPose(m_bounds, camera ? camera->fieldOfView : 45.0f, world().screen().aspect(), zoom);
-    }
-    return {m_overviewTarget + (m_overview.eye - m_overviewTarget) * zoom, m_overview.rotation, 1.0f};
+    const Ref<Camera> camera = gameObject().getComponent<Camera>();
+    const float fov = camera ? camera->fieldOfView : 45.0f, aspect = world().screen().aspect();
+    if (v == TOP) return topViewPose(m_bounds, fov, aspect, zoom);
+    return overviewPose(m_bounds, fov, aspect, overviewPitch, zoom);
 }
 
 void CameraRig::lateUpdate() {

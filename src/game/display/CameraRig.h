@@ -1,7 +1,7 @@
 #pragma once
 // Moves the main camera between the match's views: the aim view low behind the cue ball, turning
-// with the aim; the overview (the camera's own placement in the scene); and the view from straight
-// above with the whole table on the screen. A person's turn opens in the aim view, the computer's
+// with the aim; the overview, raised over a long side with the whole table below the HUD's top strip;
+// and the view from straight above with the whole table on the screen. A person's turn opens in the aim view, the computer's
 // turn and rolling balls in the overview; V or the "ViewToggle" button cycles, and Ctrl with the
 // wheel, + and -, or a two-finger pinch zoom (the plain wheel too when no person is aiming). Every
 // change glides over a fraction of a second, with the camera kept inside the room and above the table.
@@ -21,6 +21,7 @@ public:
     float transitionSeconds = 0.33f;  // a change of view, real time
     float zoomPerNotch = 0.9f;        // distance factor of one wheel notch away from the player
     float minZoom = 0.5f, maxZoom = 1.6f;
+    float overviewPitch = 55.0f;  // degrees the overview looks down from the horizontal
     // The room the renderer builds round the table, from the bed's middle: walls at this half length
     // (x) and half width (z), the ceiling this high above the floor.
     float roomHalfLength = 110.0f, roomHalfWidth = 80.0f, roomHeight = 88.0f;
@@ -56,8 +57,6 @@ private:
     bool aiming() const { return m_personsTurn && !m_rolling && !m_over; }
 
     ViewBounds m_bounds;
-    CameraPose m_overview;             // the scene's own placement
-    glm::vec3 m_overviewTarget{0.0f};  // where the overview's line of sight meets the bed
     CameraPose m_from, m_shown;
     float m_blend = 1.0f;  // of the transition from m_from, 1 when done
     View m_view = OVERVIEW;

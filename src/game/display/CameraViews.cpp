@@ -1,7 +1,9 @@
 #include "game/display/CameraViews.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <limits>
 
 namespace Baizora {
 namespace {
@@ -18,6 +20,10 @@ constexpr float kTopMargin = 1.04f;
 // pause and view buttons down the left: the table takes at most these shares of the screen's height
 // and width, and sits this share of the height below the middle.
 constexpr float kWideTableHeight = 0.8f, kWideTableWidth = 0.84f, kWideTableDrop = 0.05f;
+
+// The overview fits the table inside this part of the screen, in normalised device coordinates: below
+// the strip of ball icons and name plates, clear of the lower edge and of the sides.
+constexpr float kOverviewTop = 0.7f, kOverviewBottom = -0.72f, kOverviewSide = 0.94f;
 
 }  // namespace
 
@@ -56,6 +62,74 @@ CameraPose topViewPose(const ViewBounds& bounds, float fovDeg, float aspect, flo
     if (!tall) pose.eye.z -= 2.0f * kWideTableDrop * height * zoom * t;
     // The head end at the bottom of a tall screen, the head end on the left of a wide one.
     pose.rotation = lookRotation({0.0f, -1.0f, 0.0f}, tall ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, -1));
+    return pose;
+}
+
+CameraPose overviewPose(const ViewBounds& bounds, float fovDeg, float aspect, float pitchDeg, float zoom) {
+    const bool tall = aspect < 1.0f;
+    const glm::vec3 heading = tall ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, -1.0f);
+    const float pitch = glm::radians(pitchDeg);
+    const glm::vec3 sight = heading * std::cos(pitch) - glm::vec3(0.0f, std::sin(pitch), 0.0f);
+    const glm::vec3 across = glm::normalize(glm::cross(sight, glm::vec3(0.0f, 1.0f, 0.0f)));
+    const glm::vec3 up = glm::cross(across, sight);
+    const float tanY = std::tan(glm::radians(fovDeg) * 0.5f), tanX = tanY * std::max(aspect, 1e-3f);
+    std::array<glm::vec3, 8> corners;
+    for (int i = 0; i < 8; ++i)
+        corners[i] = {(i & 1 ? 1.0f : -1.0f) * bounds.tableHalfExtent.x, i & 2 ? bounds.railHeight : 0.0f,
+                      (i & 4 ? 1.0f : -1.0f) * bounds.tableHalfExtent.y};
+    // How far the corners reach on the screen seen from `distance` before `target`: across either
+    // way, then lowest and highest; an empty reach when a corner is behind the eye.
+    struct Reach {
+        float across = 0.0f, low = 0.0f, high = 0.0f;
+        bool seen = true;
+    };
+    const auto reachOf = [&](glm::vec3 target, float distance) {
+        const glm::vec3 eye = target - sight * distance;
+        Reach r{0.0f, 1e9f, -1e9f, true};
+        for (const glm::vec3& c : corners) {
+            const glm::vec3 v = c - eye;
+            const float depth = glm::dot(v, sight);
+            if (depth <= 0.0f) return Reach{0.0f, 0.0f, 0.0f, false};
+            const float y = glm::dot(v, up) / (depth * tanY);
+            r.across = std::max(r.across, std::abs(glm::dot(v, across)) / (depth * tanX));
+            r.low = std::min(r.low, y);
+            r.high = std::max(r.high, y);
+        }
+        return r;
+    };
+    const auto fits = [&](glm::vec3 target, float distance) {
+        const Reach r = reachOf(target, distance);
+        return r.seen && r.across <= kOverviewSide && r.low >= kOverviewBottom && r.high <= kOverviewTop;
+    };
+    // Seen from farther every corner closes in on the middle of the fitted box, so the nearest
+    // distance that fits is found by halving, for each point looked at along the heading.
+    const float reach = glm::length(bounds.tableHalfExtent) * 2.0f;
+    constexpr int kSlides = 64;
+    const auto targetAt = [&](int i) { return heading * (reach * (static_cast<float>(i) / kSlides - 0.5f)); };
+    float best = reach * 20.0f;
+    for (int i = 0; i <= kSlides; ++i) {
+        float lo = 0.0f, hi = reach * 20.0f;
+        if (!fits(targetAt(i), hi)) continue;
+        for (int step = 0; step < 32; ++step) {
+            const float mid = 0.5f * (lo + hi);
+            (fits(targetAt(i), mid) ? hi : lo) = mid;
+        }
+        best = std::min(best, hi);
+    }
+    // Where the width decides the distance, several points fit: the one leaving as much of the box
+    // above the table as below centres it.
+    best *= 1.001f;
+    glm::vec3 bestTarget(0.0f);
+    float balance = std::numeric_limits<float>::max();
+    for (int i = 0; i <= kSlides; ++i) {
+        if (!fits(targetAt(i), best)) continue;
+        const Reach r = reachOf(targetAt(i), best);
+        const float gap = std::abs((kOverviewTop - r.high) - (r.low - kOverviewBottom));
+        if (gap < balance) balance = gap, bestTarget = targetAt(i);
+    }
+    CameraPose pose;
+    pose.eye = bestTarget - sight * (best * zoom);
+    pose.rotation = lookRotation(sight);
     return pose;
 }
 

@@ -38,6 +38,12 @@ CameraPose aimViewPose(glm::vec3 ball, glm::vec3 forward, float zoom);
 // lies along the screen's long side. `zoom` below 1 comes nearer.
 CameraPose topViewPose(const ViewBounds& bounds, float fovDeg, float aspect, float zoom);
 
+// Raised over the middle of a long side (over the head end on a screen taller than wide), looking
+// down `pitchDeg` below the horizontal with the head end on the left, as near as lets the whole table
+// with its rails fit the screen of `aspect` at the vertical field of view `fovDeg` between the HUD's
+// top strip and the screen's lower edge. `zoom` scales the distance (below 1 nearer).
+CameraPose overviewPose(const ViewBounds& bounds, float fovDeg, float aspect, float pitchDeg, float zoom);
+
 // The eye moved to the nearest place inside the room and above the rails (by kCameraClearance).
 glm::vec3 keepClear(glm::vec3 eye, const ViewBounds& bounds);
 
