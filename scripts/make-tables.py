@@ -362,7 +362,8 @@ def icons(name, count):
     def x(n):  # eight-ball: the 8 in the middle, a block of seven on either side
         if name == "8Ball":
             return 500 if n == 8 else (100 + 50 * (n - 1) if n < 8 else 600 + 50 * (n - 9))
-        return 100 + 50 * (n - 1)
+        # Nine-ball's balls are both players': one row about the same middle, the 5 where the 8 stands.
+        return 500 + 50 * (n - 5)
     children = [{"name": str(n), "components": [{"type": "ScreenTexture", "pixelInset": [x(n), 660, 40, 40]}]}
                 for n in range(1, count + 1)]
     return {"name": "BallIcons", "components": [{"type": kind}], "children": children}
