@@ -5,6 +5,7 @@
 #include "game/display/CameraRig.h"
 #include "game/screens/TouchButton2.h"
 #include "host/Camera.h"
+#include "host/RigidBody.h"
 #include "host/TableModel.h"
 #include "support/MatchScene.h"
 
@@ -74,10 +75,27 @@ TEST(CameraRig, RollingBallsAndTheComputersTurnAreWatchedFromTheOverview) {
     Views v;
     v.s.aimAt({11.1f, 0.5f, 0.0f});
     v.s.cue->setPower(100.0f);
+    v.settle();
+    const glm::vec3 aimedFrom = v.eye();
     v.s.cue->requestFire();
     v.s.t.frames(2);
     ASSERT_TRUE(v.s.white()->isRolling());
+    // The shot is first seen from where it was aimed, the camera standing still, until a little after
+    // the cue ball meets the rack.
+    EXPECT_EQ(v.rig().view(), CameraRig::AIM);
+    EXPECT_EQ(v.eye(), aimedFrom);
+    int frames = 2;
+    while (v.rig().view() == CameraRig::AIM && frames < 120) {
+        v.s.t.frames(1);
+        ++frames;
+    }
     EXPECT_EQ(v.rig().view(), CameraRig::OVERVIEW);
+    EXPECT_LT(frames, 55) << "sooner than the second a shot that meets no ball is held";
+    int objectBallsMoving = 0;
+    for (auto& b : v.s.t.engine->findAll<PoolBall>())
+        if (b->ballType != PoolBall::WHITE && glm::length(b->gameObject().getComponent<RigidBody>()->velocity()) > 0.5f)
+            ++objectBallsMoving;
+    EXPECT_GT(objectBallsMoving, 0) << "the rack was struck before the view rose";
     // The computer's turn, as when the break drops nothing.
     BaseGameManager::playersTurn(1);
     v.settle();
@@ -86,6 +104,20 @@ TEST(CameraRig, RollingBallsAndTheComputersTurnAreWatchedFromTheOverview) {
     BaseGameManager::playersTurn(0);
     v.settle();
     EXPECT_EQ(v.rig().view(), CameraRig::AIM);
+}
+
+TEST(CameraRig, AShotThatMeetsNoBallIsHeldInTheAimViewForASecond) {
+    Views v;
+    v.s.aimAt({-30.0f, 0.5f, 0.0f});  // away from the rack, at the head cushion
+    v.s.cue->setPower(20.0f);
+    v.settle();
+    v.s.cue->requestFire();
+    v.s.t.frames(2);
+    ASSERT_TRUE(v.s.white()->isRolling());
+    v.s.t.frames(55);
+    EXPECT_EQ(v.rig().view(), CameraRig::AIM);
+    v.s.t.frames(5);
+    EXPECT_EQ(v.rig().view(), CameraRig::OVERVIEW);
 }
 
 TEST(CameraRig, TheAimViewTurnsWithTheAimAsThePersonDrags) {

@@ -32,6 +32,8 @@ void CameraRig::visitFields(FieldVisitor& v) {
     v.field("minZoom", minZoom, Bounds{0.1, 1.0});
     v.field("maxZoom", maxZoom, Bounds{1.0, 5.0});
     v.field("overviewPitch", overviewPitch, Bounds{20.0, 85.0});
+    v.field("shotHoldSeconds", shotHoldSeconds, Bounds{0.0, 5.0});
+    v.field("afterContactSeconds", afterContactSeconds, Bounds{0.0, 5.0});
     v.field("roomHalfLength", roomHalfLength, Bounds{1.0, 1000.0});
     v.field("roomHalfWidth", roomHalfWidth, Bounds{1.0, 1000.0});
     v.field("roomHeight", roomHeight, Bounds{1.0, 1000.0});
@@ -40,6 +42,7 @@ void CameraRig::visitFields(FieldVisitor& v) {
 void CameraRig::onEnable() {
     subscribe<&CameraRig::onPlayerTurn>(Hub::onPlayerTurn);
     subscribe<&CameraRig::onFireBall>(Hub::onFireBall);
+    subscribe<&CameraRig::onWhiteBallHitBall>(Hub::onWhiteBallHitBall);
     subscribe<&CameraRig::onBallStop>(Hub::onBallStop);
     subscribe<&CameraRig::onGameOver>(Hub::onGameOver);
     subscribe<&CameraRig::onButtonPress>(Hub::onButtonPress);
@@ -67,7 +70,15 @@ void CameraRig::onPlayerTurn(int playerIndex) {
 
 void CameraRig::onFireBall() {
     m_rolling = true;
-    if (m_view == AIM) setView(m_watchView == AIM ? OVERVIEW : m_watchView);
+    if (m_view != AIM) return;
+    if (shotHoldSeconds > 0.0f)
+        m_holdLeft = shotHoldSeconds;
+    else
+        setView(m_watchView == AIM ? OVERVIEW : m_watchView);
+}
+
+void CameraRig::onWhiteBallHitBall(bool, Ref<PoolBall>) {
+    if (m_holdLeft > 0.0f) m_holdLeft = std::min(m_holdLeft, afterContactSeconds);
 }
 
 void CameraRig::onBallStop() {
@@ -98,6 +109,7 @@ void CameraRig::zoomBy(float factor) {
 }
 
 void CameraRig::setView(View v) {
+    m_holdLeft = 0.0f;
     if (v == m_view) return;
     m_view = v;
     m_from = m_shown;
@@ -139,6 +151,12 @@ void CameraRig::lateUpdate() {
         if (std::abs(m_zoomGoal[i] - m_zoom[i]) < 1e-4f) m_zoom[i] = m_zoomGoal[i];
     }
     if (!m_cueBall) m_cueBall = world().findFirst<WhiteBall>();
+    // The shot just played is watched from where it was aimed, the camera left where it stands.
+    if (m_holdLeft > 0.0f) {
+        m_holdLeft -= dt;
+        if (m_holdLeft > 0.0f) return;
+        setView(m_watchView == AIM ? OVERVIEW : m_watchView);
+    }
     // A view that followed the ball in hand would carry it away from the finger: hold still while it
     // is carried, then glide to the ball's new place.
     if (m_view == AIM && m_cueBall && m_cueBall->isCarried()) {

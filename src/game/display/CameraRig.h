@@ -2,7 +2,8 @@
 // Moves the main camera between the match's views: the aim view low behind the cue ball, turning
 // with the aim; the overview, raised over a long side with the whole table below the HUD's top strip;
 // and the view from straight above with the whole table on the screen. A person's turn opens in the aim view, the computer's
-// turn and rolling balls in the overview; V or the "ViewToggle" button cycles, and Ctrl with the
+// turn and rolling balls in the overview (a person's shot is first seen from where it was aimed,
+// until the cue ball has met a ball); V or the "ViewToggle" button cycles, and Ctrl with the
 // wheel, + and -, or a two-finger pinch zoom (the plain wheel too when no person is aiming). Every
 // change glides over a fraction of a second, with the camera kept inside the room and above the table.
 #include <array>
@@ -22,6 +23,9 @@ public:
     float zoomPerNotch = 0.9f;        // distance factor of one wheel notch away from the player
     float minZoom = 0.5f, maxZoom = 1.6f;
     float overviewPitch = 55.0f;  // degrees the overview looks down from the horizontal
+    // After a shot from the aim view the camera holds still this long, real time, or until this long
+    // after the cue ball's first contact with a ball if that comes sooner, then goes to the overview.
+    float shotHoldSeconds = 1.0f, afterContactSeconds = 0.4f;
     // The room the renderer builds round the table, from the bed's middle: walls at this half length
     // (x) and half width (z), the ceiling this high above the floor.
     float roomHalfLength = 110.0f, roomHalfWidth = 80.0f, roomHeight = 88.0f;
@@ -41,6 +45,7 @@ public:
     // Hub handlers.
     void onPlayerTurn(int playerIndex);
     void onFireBall();
+    void onWhiteBallHitBall(bool hitBall, Ref<PoolBall> ball);
     void onBallStop();
     void onGameOver(const std::string& results);
     void onButtonPress(const std::string& buttonID);
@@ -65,6 +70,7 @@ private:
     std::array<float, 3> m_zoom{1.0f, 1.0f, 1.0f}, m_zoomGoal{1.0f, 1.0f, 1.0f};
     bool m_personsTurn = false, m_rolling = false, m_over = false;
     bool m_carried = false;  // the cue ball in hand under the pointer: the aim view holds still
+    float m_holdLeft = 0.0f;  // of the stillness after a shot from the aim view
     Ref<WhiteBall> m_cueBall;
 };
 
