@@ -170,8 +170,7 @@ namespace {
 TEST(GameWindow, TheStillTableIsDrawnOnceWhileBallsRoll) {
     WindowRig rig(0);
     ASSERT_TRUE(rig.ready());
-    // The demonstration's table set up, and the camera rig's first frame drawn.
-    rig.frames(3);
+    rig.frames(2);
     int redrawn = 0, balls = 0;
     for (int i = 0; i < 240; ++i) {
         rig.frames(1);

@@ -48,7 +48,19 @@ void CameraRig::onEnable() {
     subscribe<&CameraRig::onButtonPress>(Hub::onButtonPress);
 }
 
+void CameraRig::awake() {
+    measureTable();
+    // The scene's first frame is drawn before the rig's first update: it already shows the overview.
+    m_shown = m_from = poseOf(m_view);
+    transform().setPositionAndRotation(m_shown.eye, m_shown.rotation);
+}
+
 void CameraRig::start() {
+    // A table made after the camera woke is measured now.
+    measureTable();
+}
+
+void CameraRig::measureTable() {
     float bedHeight = 13.4f;
     if (Ref<TableModel> table = world().findFirst<TableModel>()) {
         const float rim = table->cushionWidth + table->railWidth;
@@ -58,8 +70,6 @@ void CameraRig::start() {
     }
     m_bounds.roomMin = {-roomHalfLength, -bedHeight, -roomHalfWidth};
     m_bounds.roomMax = {roomHalfLength, roomHeight - bedHeight, roomHalfWidth};
-    // A change of view before the first frame glides from where the scene placed the camera.
-    m_shown = m_from = {transform().position(), transform().rotation()};
 }
 
 void CameraRig::onPlayerTurn(int playerIndex) {

@@ -51,12 +51,14 @@ public:
     void onButtonPress(const std::string& buttonID);
 
 protected:
+    void awake() override;
     void start() override;
     void onEnable() override;
     void update() override;
     void lateUpdate() override;
 
 private:
+    void measureTable();
     void setView(View v);
     CameraPose poseOf(View v) const;
     bool aiming() const { return m_personsTurn && !m_rolling && !m_over; }
