@@ -70,6 +70,7 @@ void CameraRig::measureTable() {
     }
     m_bounds.roomMin = {-roomHalfLength, -bedHeight, -roomHalfWidth};
     m_bounds.roomMax = {roomHalfLength, roomHeight - bedHeight, roomHalfWidth};
+    m_overviewFit = {};
 }
 
 void CameraRig::onPlayerTurn(int playerIndex) {
@@ -150,7 +151,9 @@ CameraPose CameraRig::poseOf(View v) const {
     const Ref<Camera> camera = gameObject().getComponent<Camera>();
     const float fov = camera ? camera->fieldOfView : 45.0f, aspect = world().screen().aspect();
     if (v == TOP) return topViewPose(m_bounds, fov, aspect, zoom);
-    return overviewPose(m_bounds, fov, aspect, overviewPitch, zoom);
+    const glm::vec4 key(fov, aspect, overviewPitch, zoom);
+    if (key != m_overviewFit.key) m_overviewFit = {key, overviewPose(m_bounds, fov, aspect, overviewPitch, zoom)};
+    return m_overviewFit.pose;
 }
 
 void CameraRig::lateUpdate() {

@@ -73,6 +73,12 @@ private:
     bool m_personsTurn = false, m_rolling = false, m_over = false;
     bool m_carried = false;  // the cue ball in hand under the pointer: the aim view holds still
     float m_holdLeft = 0.0f;  // of the stillness after a shot from the aim view
+    // The overview's fit is a search: kept until the lens, the screen's shape or the zoom changes.
+    struct OverviewFit {
+        glm::vec4 key{-1.0f};  // field of view, aspect, pitch, zoom
+        CameraPose pose;
+    };
+    mutable OverviewFit m_overviewFit;
     Ref<WhiteBall> m_cueBall;
 };
 
