@@ -92,9 +92,10 @@ TEST(CameraRig, RollingBallsAndTheComputersTurnAreWatchedFromTheOverview) {
     EXPECT_EQ(v.rig().view(), CameraRig::OVERVIEW);
     EXPECT_LT(frames, 55) << "sooner than the second a shot that meets no ball is held";
     int objectBallsMoving = 0;
-    for (auto& b : v.s.t.engine->findAll<PoolBall>())
-        if (b->ballType != PoolBall::WHITE && glm::length(b->gameObject().getComponent<RigidBody>()->velocity()) > 0.5f)
-            ++objectBallsMoving;
+    for (auto& b : v.s.t.engine->findAll<PoolBall>()) {
+        const float speed = glm::length(b->gameObject().getComponent<RigidBody>()->velocity());
+        if (b->ballType != PoolBall::WHITE && speed > 0.5f) ++objectBallsMoving;
+    }
     EXPECT_GT(objectBallsMoving, 0) << "the rack was struck before the view rose";
     // The computer's turn, as when the break drops nothing.
     BaseGameManager::playersTurn(1);

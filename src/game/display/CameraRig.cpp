@@ -152,7 +152,8 @@ CameraPose CameraRig::poseOf(View v) const {
     const float fov = camera ? camera->fieldOfView : 45.0f, aspect = world().screen().aspect();
     if (v == TOP) return topViewPose(m_bounds, fov, aspect, zoom);
     const glm::vec4 key(fov, aspect, overviewPitch, zoom);
-    if (key != m_overviewFit.key) m_overviewFit = {key, overviewPose(m_bounds, fov, aspect, overviewPitch, zoom)};
+    if (key != m_overviewFit.key)
+        m_overviewFit = {key, overviewPose(m_bounds, fov, aspect, overviewPitch, zoom)};
     return m_overviewFit.pose;
 }
 

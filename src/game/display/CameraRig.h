@@ -1,11 +1,12 @@
 #pragma once
 // Moves the main camera between the match's views: the aim view low behind the cue ball, turning
-// with the aim; the overview, raised over a long side with the whole table below the HUD's top strip;
-// and the view from straight above with the whole table on the screen. A person's turn opens in the aim view, the computer's
-// turn and rolling balls in the overview (a person's shot is first seen from where it was aimed,
-// until the cue ball has met a ball); V or the "ViewToggle" button cycles, and Ctrl with the
-// wheel, + and -, or a two-finger pinch zoom (the plain wheel too when no person is aiming). Every
-// change glides over a fraction of a second, with the camera kept inside the room and above the table.
+// with the aim; the overview, raised over a long side with the whole table below the HUD's top
+// strip; and the view from straight above with the whole table on the screen. A person's turn opens
+// in the aim view, the computer's turn and rolling balls in the overview (a person's shot is first
+// seen from where it was aimed, until the cue ball has met a ball); V or the "ViewToggle" button
+// cycles, and Ctrl with the wheel, + and -, or a two-finger pinch zoom (the plain wheel too when no
+// person is aiming). Every change glides over a fraction of a second, with the camera kept inside
+// the room and above the table.
 #include <array>
 #include <string>
 
