@@ -180,11 +180,13 @@ def match():
                   [{"type": "ScreenTexture", "texture": "GUI/GUI_spin_ball"},
                    {"type": "SpinControl", "dot": "MatchScreens/Spin/Dot"}])
     spin["children"] = [{"name": "Dot", "components": [{"type": "ScreenTexture", "texture": "GUI/GUI_spin_dot"}]}]
-    # Under the name plates, across the middle: how to aim and shoot, until a person's first shot.
+    # Under the name plates, across the middle: how to aim and shoot, until a person's first shot;
+    # later, that the cue ball in hand may be moved.
     hint = {"name": "AimHint",
             "components": [{"type": "AimHint", "label": "MatchScreens/AimHint/HintText",
                             "pointerText": "Drag to aim, the right button to fine-tune; FIRE or Space shoots",
-                            "touchText": "Drag to aim, two fingers to fine-tune; tap FIRE to shoot"}],
+                            "touchText": "Drag to aim, two fingers to fine-tune; tap FIRE to shoot",
+                            "inHandText": "Ball in hand: drag the cue ball to place it"}],
             "children": [background("Background", TOP, [0, -111], [560 + TEXT_MARGIN, 30]),
                          text("HintText", TOP, [0, -111], 19.8, 560, "", (1, 1, 1, 0.9))]}
     return {"name": "MatchScreens",

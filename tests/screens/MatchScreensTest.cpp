@@ -144,7 +144,7 @@ TEST(TitleCardScreens, SlidesInForASecondStaysTwoAndLeavesAndWaitsWhilePaused) {
     EXPECT_NEAR(x(), 3.0f, 1e-2f);  // the rest of the stay, then a second's slide out
 }
 
-TEST(AimHintScreens, ShownOnAPersonsTurnsUntilTheirFirstShotWordedForMouseOrFinger) {
+TEST(AimHintScreens, ShownOnAPersonsTurnsUntilTheirFirstShotWordedForMouseOrFingerThenForABallInHand) {
     MatchScene s(1, 1, 1);  // the person breaks
     ASSERT_FALSE(s.loadError);
     GameObject* line = s.t.engine->find("MatchScreens/AimHint/HintText").get();
@@ -173,6 +173,24 @@ TEST(AimHintScreens, ShownOnAPersonsTurnsUntilTheirFirstShotWordedForMouseOrFing
     while (!person->isMyTurn() && frames++ < 60 * 240) s.t.frames(1);
     ASSERT_TRUE(person->isMyTurn());
     EXPECT_FALSE(line->activeInHierarchy()) << "nor after the person's first shot";
+
+    // Handed the table with the cue ball in hand, the line says so once the turn's title card has
+    // slid away, and says nothing on a turn without it. A turn comes as the match hands it over: the
+    // cue ball's foul flag, the card, then the turn.
+    for (bool foul : {true, false, true}) {
+        s.white()->foul = foul;
+        BaseGameManager::showTitleCard("Player 1 turn!");
+        BaseGameManager::playersTurn(0);
+        s.t.frames(1);
+        EXPECT_FALSE(line->activeInHierarchy()) << "not under the title card";
+        s.t.frames(60 * 4);
+        EXPECT_EQ(line->activeInHierarchy(), foul) << foul;
+        EXPECT_EQ(panel->activeInHierarchy(), foul) << foul;
+    }
+    EXPECT_EQ(text.text, "Ball in hand: drag the cue ball to place it");
+    s.cue->requestFire();
+    s.t.frames(1);
+    EXPECT_FALSE(line->activeInHierarchy()) << "gone with the shot";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/hub/BaseGameManager.h"
 #include "game/players/HumanPlayer.h"
+#include "game/table/WhiteBall.h"
 #include "host/Fields.h"
 #include "host/World.h"
 
@@ -13,6 +14,7 @@ void AimHint::visitFields(FieldVisitor& v) {
     v.field("label", label);
     v.field("pointerText", pointerText);
     v.field("touchText", touchText);
+    v.field("inHandText", inHandText);
 }
 
 void AimHint::onEnable() {
@@ -22,7 +24,13 @@ void AimHint::onEnable() {
 }
 
 void AimHint::start() {
+    m_card = world().findFirst<TitleCard>();
     refresh();
+}
+
+// A title card comes and goes with the game's time: the line waits for it.
+void AimHint::update() {
+    if (shown() != m_shown) refresh();
 }
 
 void AimHint::onGameStart() {
@@ -32,20 +40,32 @@ void AimHint::onGameStart() {
 
 void AimHint::onPlayerTurn(int playerIndex) {
     m_personsTurn = HumanPlayer::plays(world(), playerIndex);
+    // The turn's cue ball is the one now on the table.
+    const Ref<WhiteBall> ball = world().findFirst<WhiteBall>();
+    m_inHand = m_personsTurn && ball && ball->foul;
     refresh();
 }
 
 void AimHint::onFireBall() {
     if (m_personsTurn) m_personHasShot = true;
-    m_personsTurn = false;
+    m_personsTurn = m_inHand = false;
     refresh();
+}
+
+bool AimHint::shown() const {
+    if (!m_personsTurn || (m_personHasShot && !m_inHand)) return false;
+    const TitleCard* card = m_card.get();
+    return !(card && card->inView());
 }
 
 // The line and its panel are the object's children; the object itself stays awake to hear the turns.
 void AimHint::refresh() {
-    if (ScreenText* text = label.get())
-        text->text = world().input().platform() == Platform::DESKTOP ? pointerText : touchText;
-    for (Transform* child : transform().children()) child->gameObject().setActive(shown());
+    if (ScreenText* text = label.get()) {
+        const bool pointer = world().input().platform() == Platform::DESKTOP;
+        text->text = !m_personHasShot ? (pointer ? pointerText : touchText) : inHandText;
+    }
+    m_shown = shown();
+    for (Transform* child : transform().children()) child->gameObject().setActive(m_shown);
 }
 
 }  // namespace Baizora

@@ -18,6 +18,7 @@ void TitleCard::onEnable() {
 // A card that arrives while the last one is still showing takes over its slides.
 void TitleCard::onShowTitleCard(const std::string& str) {
     if (ScreenText* text = label.get()) text->text = str;
+    m_inView = true;
     moveDown();
 }
 
@@ -30,6 +31,7 @@ void TitleCard::moveDown() {
 void TitleCard::moveUp() {
     TweenOptions options;
     options.delay = displayTime;
+    options.onComplete = [this] { m_inView = false; };
     world().tweens().moveXY(gameObject().ref(), {3.0f, 0.0f}, 1.0f, options);
 }
 

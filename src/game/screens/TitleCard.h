@@ -17,9 +17,14 @@ public:
     void onShowTitleCard(const std::string& str);
     void moveDown();
     void moveUp();
+    // From a card's arrival until it has slid out of view.
+    bool inView() const { return m_inView; }
 
 protected:
     void onEnable() override;
+
+private:
+    bool m_inView = false;
 };
 
 }  // namespace Baizora
