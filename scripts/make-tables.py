@@ -274,7 +274,7 @@ def cue(variant):
     # The cue hangs at the cue ball's centre while aiming; its model carries the deflection line.
     mask = (1 << LAYER_BALL) | (1 << LAYER_CUSHION)
     return {"name": "Cue", "components": [{"type": variant, "lineRenderer": "AimLine", "poolCueGO": "CueModel",
-                                           "layerMask": mask, "ballScalarRadius": 1.0, "power": FULL_POWER,
+                                           "layerMask": mask, "ballScalarRadius": 1.0, "power": FULL_POWER, "reflectDistance": 6.0,
                                            "skin0": "PowerSlider"}],
             # The aim line hangs under the cue model too, so the whole guide hides while balls roll.
             "children": [{"name": "CueModel", "children": [aim_line(), cue_look()]}]}

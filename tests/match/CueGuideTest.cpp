@@ -31,9 +31,9 @@ TEST(CueGuide, StraightShotShowsTheGhostPointAndADeflectionLineStraightOn) {
     // The cue ball would touch Ball1 with its centre one diameter short of Ball1's centre.
     EXPECT_NEAR(cue.lineRenderer->position(1).x, -1.0f, kTol);
     EXPECT_NEAR(cue.lineRenderer->position(0).x, -6.0f, kTol);
-    // The deflection line runs from the contact point 2 units straight on.
+    // The deflection line runs from the contact point straight on, as long as the table sets it.
     EXPECT_NEAR(cue.deflectionLine()->position(0).x, -0.5f, kTol);
-    EXPECT_NEAR(cue.deflectionLine()->position(1).x, 1.5f, kTol);
+    EXPECT_NEAR(cue.deflectionLine()->position(1).x, -0.5f + cue.reflectDistance, kTol);
     EXPECT_NEAR(cue.deflectionLine()->position(1).z, 0.0f, kTol);
     EXPECT_EQ(cue.targetBall().get(), s.ball("Ball1"));
     EXPECT_TRUE(cue.deflectionLine()->gameObject().activeInHierarchy());
