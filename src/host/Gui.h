@@ -19,7 +19,9 @@ public:
     // Draws a horizontal slider showing `value` in [min, max]; returns the value after the user's input.
     virtual float horizontalSlider(GuiRect rect, float value, float min, float max) = 0;
     // Draws a button showing the picture (or the label when there is none); true in the pass it is clicked.
-    virtual bool button(GuiRect rect, std::string_view label, const TextureRef& picture = nullptr) = 0;
+    // A faded button is drawn pale, as one that does nothing just now; it still reports its clicks.
+    virtual bool button(GuiRect rect, std::string_view label, const TextureRef& picture = nullptr,
+                        bool faded = false) = 0;
 };
 
 }  // namespace Baizora

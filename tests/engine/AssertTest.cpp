@@ -11,7 +11,7 @@ class OtherGui final : public GuiBackend {
 public:
     void setSkin(std::string_view) override {}
     float horizontalSlider(GuiRect, float value, float, float) override { return value; }
-    bool button(GuiRect, std::string_view, const TextureRef&) override { return false; }
+    bool button(GuiRect, std::string_view, const TextureRef&, bool) override { return false; }
     void beginPass(const Input&, const Screen&) override {}
     void endPass() override {}
     void draw() override {}

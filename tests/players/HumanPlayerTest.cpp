@@ -1,4 +1,6 @@
 // A person aiming with a finger or the mouse and firing with the button or Space.
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "game/hub/BaseGameManager.h"
@@ -297,12 +299,22 @@ TEST(HumanPlayer, EachPersonKeepsTheirPowerAndTheComputerCannotBeSteeredFromTheS
         EXPECT_GT(s.white()->transform().forward().x, 0.99999f);
 }
 
-TEST(HumanPlayer, FireButtonDuringARollIsIgnoredWhileSpaceIsQueued) {
+// Whether the last GUI pass drew the fire button faded; nothing when it drew none.
+std::optional<bool> fireFaded(Human& h) {
+    for (auto& w : h.s.t->scriptedGui().drawn())
+        if (w.label == "Fire") return w.faded;
+    return std::nullopt;
+}
+
+TEST(HumanPlayer, FireButtonDuringARollIsFadedAndIgnoredWhileSpaceIsQueued) {
     Human h;
     auto& gui = h.s.t->scriptedGui();
+    h.s.t.frames(1);
+    EXPECT_EQ(fireFaded(h), false) << "while aiming";
     gui.clickNext("Fire");
     h.s.t.frames(2);  // clicked in the GUI pass; the cue fires in its next update
     ASSERT_EQ(h.s.white()->m_state, PoolBall::ROLL);
+    EXPECT_EQ(fireFaded(h), true) << "while the balls roll";
     auto fires = [&] {
         int n = 0;
         for (auto& l : h.s.t->log().lines()) n += l == "FIRE BALLWhiteBall" ? 1 : 0;
@@ -317,6 +329,9 @@ TEST(HumanPlayer, FireButtonDuringARollIsIgnoredWhileSpaceIsQueued) {
     EXPECT_EQ(fires(), 1);
     for (int i = 0; i < 60 * 60 && fires() < 2; ++i) h.s.t.frames(1);
     EXPECT_EQ(fires(), 2);  // carried out once the balls stopped and the cue came back
+    for (int i = 0; i < 60 * 60 && h.s.white()->m_state == PoolBall::ROLL; ++i) h.s.t.frames(1);
+    h.s.t.frames(1);
+    EXPECT_EQ(fireFaded(h), false) << "at rest again";
 }
 
 TEST(HumanPlayer, AfterGameOverNoAimingButTheButtonStaysWhileItIsTheTurn) {

@@ -23,9 +23,10 @@ public:
         m_building.push_back({"slider", rect});
         return m_gui->horizontalSlider(rect, value, min, max);
     }
-    bool button(GuiRect rect, std::string_view label, const TextureRef& picture = nullptr) override {
+    bool button(GuiRect rect, std::string_view label, const TextureRef& picture = nullptr,
+                bool faded = false) override {
         m_building.push_back({std::string(label), rect});
-        return m_gui->button(rect, label, picture);
+        return m_gui->button(rect, label, picture, faded);
     }
     void beginPass(const Input& input, const Screen& screen) override {
         m_building.clear();

@@ -19,6 +19,7 @@ public:
         std::string label;  // button label; empty for a slider
         float value = 0;    // slider value as drawn
         std::string skin;
+        bool faded = false;  // a button drawn pale
     };
 
     // Opens the frame's GUI pass; widgets answer the primary pointer of `input` over `screen`.

@@ -20,6 +20,8 @@ namespace {
 
 constexpr const char* kPowerTrack = "GUI/GUI_power_track";
 constexpr const char* kPowerKnob = "GUI/GUI_power_knob";
+// A faded button's opacity.
+constexpr float kFadedAlpha = 0.4f;
 
 ImTextureID asId(unsigned texture) {
     return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(texture));
@@ -194,7 +196,7 @@ float ImGuiBackend::horizontalSlider(GuiRect rect, float value, float min, float
     return value;
 }
 
-bool ImGuiBackend::button(GuiRect rect, std::string_view label, const TextureRef& picture) {
+bool ImGuiBackend::button(GuiRect rect, std::string_view label, const TextureRef& picture, bool faded) {
     if (!m_passOpen) return false;
     ImGui::PushID(m_widget++);
     const ImVec2 a(rect.x, rect.y), b(rect.x + rect.width, rect.y + rect.height);
@@ -204,14 +206,17 @@ bool ImGuiBackend::button(GuiRect rect, std::string_view label, const TextureRef
     if (unsigned texture = textureOf(picture)) {
         clicked = ImGui::InvisibleButton("button", size);
         // Held down, the picture darkens: the press shows under a thumb as under a mouse.
-        const ImU32 tint = ImGui::IsItemActive() ? IM_COL32(170, 170, 170, 255) : IM_COL32_WHITE;
+        const auto alpha = static_cast<ImU32>(255.0f * (faded ? kFadedAlpha : 1.0f));
+        const ImU32 tint = ImGui::IsItemActive() ? IM_COL32(170, 170, 170, alpha) : IM_COL32(255, 255, 255, alpha);
         ImGui::GetWindowDrawList()->AddImage(asId(texture), a, b, ImVec2(0, 0), ImVec2(1, 1), tint);
     } else {
         const std::string text(label);
+        if (faded) ImGui::PushStyleVar(ImGuiStyleVar_Alpha, ImGui::GetStyle().Alpha * kFadedAlpha);
         clicked = ImGui::Button(text.c_str(), size);
+        if (faded) ImGui::PopStyleVar();
     }
     ImGui::PopID();
-    record({Widget::Kind::BUTTON, rect, std::string(label), 0.0f, m_skin});
+    record({Widget::Kind::BUTTON, rect, std::string(label), 0.0f, m_skin, faded});
     return clicked;
 }
 

@@ -26,7 +26,8 @@ public:
 
     void setSkin(std::string_view skin) override { m_skin = skin; }
     float horizontalSlider(GuiRect rect, float value, float min, float max) override;
-    bool button(GuiRect rect, std::string_view label, const TextureRef& picture = nullptr) override;
+    bool button(GuiRect rect, std::string_view label, const TextureRef& picture = nullptr,
+                bool faded = false) override;
 
     void beginPass(const Input& input, const Screen& screen) override;
     void endPass() override;

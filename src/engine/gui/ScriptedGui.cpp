@@ -31,8 +31,8 @@ float ScriptedGui::horizontalSlider(GuiRect rect, float value, float min, float 
     return value;
 }
 
-bool ScriptedGui::button(GuiRect rect, std::string_view label, const TextureRef&) {
-    record({Widget::Kind::BUTTON, rect, std::string(label), 0.0f, m_skin});
+bool ScriptedGui::button(GuiRect rect, std::string_view label, const TextureRef&, bool faded) {
+    record({Widget::Kind::BUTTON, rect, std::string(label), 0.0f, m_skin, faded});
     if (m_pointer.released && m_pressAt && inside(rect, *m_pressAt) && inside(rect, m_pointer.position))
         return true;
     auto it = std::find(m_clicks.begin(), m_clicks.end(), label);

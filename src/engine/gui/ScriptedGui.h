@@ -14,7 +14,8 @@ class ScriptedGui final : public GuiBackend {
 public:
     void setSkin(std::string_view skin) override { m_skin = skin; }
     float horizontalSlider(GuiRect rect, float value, float min, float max) override;
-    bool button(GuiRect rect, std::string_view label, const TextureRef& picture = nullptr) override;
+    bool button(GuiRect rect, std::string_view label, const TextureRef& picture = nullptr,
+                bool faded = false) override;
 
     // Script: the next slider drawn takes this value (clamped to its range); the next button with
     // this label reports a click.

@@ -211,11 +211,11 @@ void HumanPlayer::onGui() {
     const Screen& screen = world().screen();
     // From the bottom-right corner: 200 pixels in and 6 up, 64 square at 1280 x 720.
     const GuiRect rect = HudLayout::toGui(screen, HudLayout::rect(screen, {1, 0}, {-200, 6}, {64, 64}));
-    if (gui.button(rect, "Fire", fireTexture)) {
-        const WhiteBall* ball = m_ball.get();
-        if (!(ball && ball->m_state == PoolBall::ROLL))
-            if (PoolCue* cue = m_cue.get()) cue->requestFireRPC();
-    }
+    // While the balls roll a click does nothing: the button says so by fading.
+    const WhiteBall* ball = m_ball.get();
+    const bool rolling = ball && ball->m_state == PoolBall::ROLL;
+    if (gui.button(rect, "Fire", fireTexture, rolling) && !rolling)
+        if (PoolCue* cue = m_cue.get()) cue->requestFireRPC();
 }
 
 }  // namespace Baizora
