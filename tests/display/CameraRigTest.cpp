@@ -91,6 +91,11 @@ TEST(CameraRig, RollingBallsAndTheComputersTurnAreWatchedFromTheOverview) {
     }
     EXPECT_EQ(v.rig().view(), CameraRig::OVERVIEW);
     EXPECT_LT(frames, 55) << "sooner than the second a shot that meets no ball is held";
+    // The rise is slower than a change of view asked for: still on its way after 0.45 s, done by 0.65 s.
+    v.s.t.frames(27);
+    EXPECT_TRUE(v.rig().inTransition());
+    v.s.t.frames(12);
+    EXPECT_FALSE(v.rig().inTransition());
     int objectBallsMoving = 0;
     for (auto& b : v.s.t.engine->findAll<PoolBall>()) {
         const float speed = glm::length(b->gameObject().getComponent<RigidBody>()->velocity());

@@ -28,6 +28,7 @@ constexpr float kNotchesPerKey = 2.0f;
 
 void CameraRig::visitFields(FieldVisitor& v) {
     v.field("transitionSeconds", transitionSeconds, Bounds{0.0, 5.0});
+    v.field("riseSeconds", riseSeconds, Bounds{0.0, 5.0});
     v.field("zoomPerNotch", zoomPerNotch, Bounds{0.5, 0.99});
     v.field("minZoom", minZoom, Bounds{0.1, 1.0});
     v.field("maxZoom", maxZoom, Bounds{1.0, 5.0});
@@ -85,7 +86,7 @@ void CameraRig::onFireBall() {
     if (shotHoldSeconds > 0.0f)
         m_holdLeft = shotHoldSeconds;
     else
-        setView(m_watchView == AIM ? OVERVIEW : m_watchView);
+        setView(m_watchView == AIM ? OVERVIEW : m_watchView, riseSeconds);
 }
 
 void CameraRig::onWhiteBallHitBall(bool, Ref<PoolBall>) {
@@ -119,12 +120,17 @@ void CameraRig::zoomBy(float factor) {
     m_zoomGoal[m_view] = std::clamp(m_zoomGoal[m_view] * factor, minZoom, maxZoom);
 }
 
-void CameraRig::setView(View v) {
+void CameraRig::setView(View v, float seconds) {
     m_holdLeft = 0.0f;
     if (v == m_view) return;
     m_view = v;
+    glide(seconds < 0.0f ? transitionSeconds : seconds);
+}
+
+void CameraRig::glide(float seconds) {
     m_from = m_shown;
-    m_blend = transitionSeconds > 0.0f ? 0.0f : 1.0f;
+    m_glideSeconds = seconds;
+    m_blend = seconds > 0.0f ? 0.0f : 1.0f;
 }
 
 void CameraRig::update() {
@@ -169,7 +175,8 @@ void CameraRig::lateUpdate() {
     if (m_holdLeft > 0.0f) {
         m_holdLeft -= dt;
         if (m_holdLeft > 0.0f) return;
-        setView(m_watchView == AIM ? OVERVIEW : m_watchView);
+        // A wide swing: slower than a change the player asked for, which is waited on.
+        setView(m_watchView == AIM ? OVERVIEW : m_watchView, riseSeconds);
     }
     // A view that followed the ball in hand would carry it away from the finger: hold still while it
     // is carried, then glide to the ball's new place.
@@ -179,12 +186,11 @@ void CameraRig::lateUpdate() {
     }
     if (m_carried) {
         m_carried = false;
-        m_from = m_shown;
-        m_blend = transitionSeconds > 0.0f ? 0.0f : 1.0f;
+        glide(transitionSeconds);
     }
     const CameraPose goal = poseOf(m_view);
     if (m_blend < 1.0f) {
-        m_blend = std::min(1.0f, m_blend + dt / transitionSeconds);
+        m_blend = std::min(1.0f, m_blend + dt / m_glideSeconds);
         m_shown = blendPoses(m_from, goal, m_blend, m_bounds);
     } else {
         m_shown = {keepClear(goal.eye, m_bounds), goal.rotation, goal.magnification};

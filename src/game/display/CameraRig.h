@@ -21,6 +21,7 @@ public:
     enum View : int { AIM = 0, OVERVIEW = 1, TOP = 2 };
 
     float transitionSeconds = 0.33f;  // a change of view, real time
+    float riseSeconds = 0.6f;         // the glide from the aim view to the overview after a shot
     float zoomPerNotch = 0.9f;        // distance factor of one wheel notch away from the player
     float minZoom = 0.5f, maxZoom = 1.6f;
     float overviewPitch = 55.0f;  // degrees the overview looks down from the horizontal
@@ -60,13 +61,15 @@ protected:
 
 private:
     void measureTable();
-    void setView(View v);
+    void setView(View v, float seconds = -1.0f);  // the glide transitionSeconds unless given
+    void glide(float seconds);
     CameraPose poseOf(View v) const;
     bool aiming() const { return m_personsTurn && !m_rolling && !m_over; }
 
     ViewBounds m_bounds;
     CameraPose m_from, m_shown;
     float m_blend = 1.0f;  // of the transition from m_from, 1 when done
+    float m_glideSeconds = 0.33f;
     View m_view = OVERVIEW;
     View m_personView = AIM;      // chosen by a person for their turns
     View m_watchView = OVERVIEW;  // for the computer's turns and rolling balls
