@@ -211,7 +211,7 @@ void HumanPlayer::onGui() {
     const Screen& screen = world().screen();
     // From the bottom-right corner: 200 pixels in and 6 up, 64 square at 1280 x 720.
     const GuiRect rect = HudLayout::toGui(screen, HudLayout::rect(screen, {1, 0}, {-200, 6}, {64, 64}));
-    // While the balls roll a click does nothing: the button says so by fading.
+    // While the cue ball rolls a click does nothing: the button says so by fading.
     const WhiteBall* ball = m_ball.get();
     const bool rolling = ball && ball->m_state == PoolBall::ROLL;
     if (gui.button(rect, "Fire", fireTexture, rolling) && !rolling)
