@@ -24,7 +24,7 @@ struct Views {
     Camera& camera() const { return *Camera::main(*s.t.engine); }
     InputFeeder& input() { return s.t->feed(); }
     // Long enough for any transition and zoom to finish.
-    void settle() { s.t.frames(30); }
+    void settle() { s.t.frames(45); }
     glm::vec3 eye() const { return camera().transform().position(); }
     glm::vec3 sight() const { return camera().transform().forward(); }
 

@@ -28,7 +28,7 @@ constexpr float kNotchesPerKey = 2.0f;
 
 void CameraRig::visitFields(FieldVisitor& v) {
     v.field("transitionSeconds", transitionSeconds, Bounds{0.0, 5.0});
-    v.field("riseSeconds", riseSeconds, Bounds{0.0, 5.0});
+    v.field("autoTransitionSeconds", autoTransitionSeconds, Bounds{0.0, 5.0});
     v.field("zoomPerNotch", zoomPerNotch, Bounds{0.5, 0.99});
     v.field("minZoom", minZoom, Bounds{0.1, 1.0});
     v.field("maxZoom", maxZoom, Bounds{1.0, 5.0});
@@ -77,7 +77,7 @@ void CameraRig::measureTable() {
 void CameraRig::onPlayerTurn(int playerIndex) {
     m_rolling = false;
     m_personsTurn = HumanPlayer::plays(world(), playerIndex);
-    setView(m_personsTurn ? m_personView : m_watchView);
+    setView(m_personsTurn ? m_personView : m_watchView, autoTransitionSeconds);
 }
 
 void CameraRig::onFireBall() {
@@ -86,7 +86,7 @@ void CameraRig::onFireBall() {
     if (shotHoldSeconds > 0.0f)
         m_holdLeft = shotHoldSeconds;
     else
-        setView(m_watchView == AIM ? OVERVIEW : m_watchView, riseSeconds);
+        setView(m_watchView == AIM ? OVERVIEW : m_watchView, autoTransitionSeconds);
 }
 
 void CameraRig::onWhiteBallHitBall(bool, Ref<PoolBall>) {
@@ -99,7 +99,7 @@ void CameraRig::onBallStop() {
 
 void CameraRig::onGameOver(const std::string&) {
     m_over = true;
-    setView(m_watchView == AIM ? OVERVIEW : m_watchView);
+    setView(m_watchView == AIM ? OVERVIEW : m_watchView, autoTransitionSeconds);
 }
 
 void CameraRig::onButtonPress(const std::string& buttonID) {
@@ -113,7 +113,7 @@ void CameraRig::cycleView() {
         m_personView = next;
     else
         m_watchView = next;
-    setView(next);
+    setView(next, transitionSeconds);
 }
 
 void CameraRig::zoomBy(float factor) {
@@ -124,7 +124,7 @@ void CameraRig::setView(View v, float seconds) {
     m_holdLeft = 0.0f;
     if (v == m_view) return;
     m_view = v;
-    glide(seconds < 0.0f ? transitionSeconds : seconds);
+    glide(seconds);
 }
 
 void CameraRig::glide(float seconds) {
@@ -175,8 +175,7 @@ void CameraRig::lateUpdate() {
     if (m_holdLeft > 0.0f) {
         m_holdLeft -= dt;
         if (m_holdLeft > 0.0f) return;
-        // A wide swing: slower than a change the player asked for, which is waited on.
-        setView(m_watchView == AIM ? OVERVIEW : m_watchView, riseSeconds);
+        setView(m_watchView == AIM ? OVERVIEW : m_watchView, autoTransitionSeconds);
     }
     // A view that followed the ball in hand would carry it away from the finger: hold still while it
     // is carried, then glide to the ball's new place.

@@ -20,8 +20,10 @@ class CameraRig final : public Component {
 public:
     enum View : int { AIM = 0, OVERVIEW = 1, TOP = 2 };
 
-    float transitionSeconds = 0.33f;  // a change of view, real time
-    float riseSeconds = 0.6f;         // the glide from the aim view to the overview after a shot
+    float transitionSeconds = 0.33f;  // a change of view asked for with V or the button, real time
+    // A change the game makes by itself (the rise after a shot, a new turn, the game's end): it often
+    // swings the camera a quarter turn round the table, so it glides more slowly.
+    float autoTransitionSeconds = 0.6f;
     float zoomPerNotch = 0.9f;        // distance factor of one wheel notch away from the player
     float minZoom = 0.5f, maxZoom = 1.6f;
     float overviewPitch = 55.0f;  // degrees the overview looks down from the horizontal
@@ -61,7 +63,7 @@ protected:
 
 private:
     void measureTable();
-    void setView(View v, float seconds = -1.0f);  // the glide transitionSeconds unless given
+    void setView(View v, float seconds);
     void glide(float seconds);
     CameraPose poseOf(View v) const;
     bool aiming() const { return m_personsTurn && !m_rolling && !m_over; }
