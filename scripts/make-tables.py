@@ -351,9 +351,19 @@ def bare_table(name, rows):
             "children": [table(), *rack(rows), cue_ball(), camera()]}
 
 
+def in_hand_ring():
+    # Round the cue ball on the cloth while a person has it in hand.
+    white = [1, 1, 1, 0.6]
+    return {"name": "InHandRing", "components": [
+        {"type": "LineRenderer", "material": "aim", "startWidth": 0.06, "endWidth": 0.06,
+         "startColor": white, "endColor": white},
+        {"type": "InHandRing", "radius": 0.8}]}
+
+
 def setup(name):
     # The whole set-up of a game: its table, the cue of its rules, the match and the spawner.
-    return {"name": name, "children": [{"template": f"{name}Table"}, cue(f"PoolCue{name}"), *match(name), *lights()]}
+    return {"name": name, "children": [{"template": f"{name}Table"}, cue(f"PoolCue{name}"), in_hand_ring(),
+                                       *match(name), *lights()]}
 
 
 def icons(name, count):

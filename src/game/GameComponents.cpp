@@ -5,6 +5,7 @@
 #include "game/audio/Jukebox.h"
 #include "game/audio/PlayOnStart.h"
 #include "game/cue/PoolCue.h"
+#include "game/cue/InHandRing.h"
 #include "game/cue/PoolCue8Ball.h"
 #include "game/cue/PoolCue9Ball.h"
 #include "game/display/CameraFOY.h"
@@ -55,6 +56,7 @@ ComponentRegistry gameComponents() {
     r.add<PoolCue>("PoolCue");
     r.add<PoolCue8Ball>("PoolCue8Ball");
     r.add<PoolCue9Ball>("PoolCue9Ball");
+    r.add<InHandRing>("InHandRing");
     r.add<BasePlayer>("BasePlayer");
     r.add<HumanPlayer>("HumanPlayer");
     r.add<AIPlayer8Ball>("AIPlayer8Ball");

@@ -216,3 +216,53 @@ TEST(CueGuide, SliderIsNotDrawnInTheMenuScene) {
 
 }  // namespace
 }  // namespace Baizora::test
+
+namespace Baizora::test {
+namespace {
+
+TEST(CueGuide, ARingOnTheClothMarksTheCueBallWhileAPersonHasItInHand) {
+    MatchScene s(1, 1, 1);  // the person breaks, with the cue ball in hand
+    ASSERT_FALSE(s.loadError);
+    GameObject* object = s.t.engine->find("8Ball/InHandRing").get();
+    ASSERT_TRUE(object);
+    const LineRenderer& ring = *object->getComponent<LineRenderer>();
+    const auto centredOnTheBall = [&] {
+        const glm::vec3 w = s.white()->transform().position();
+        for (int i = 0; i < ring.positionCount(); ++i) {
+            const glm::vec3 p = ring.position(i);
+            EXPECT_NEAR(glm::distance(glm::vec2(p.x, p.z), glm::vec2(w.x, w.z)), 0.8f, 1e-4f);
+            EXPECT_NEAR(p.y, 0.02f, 1e-5f) << "flat on the cloth";
+        }
+    };
+    ASSERT_TRUE(ring.enabled()) << "at the break";
+    centredOnTheBall();
+    s.white()->transform().setPosition({-15.0f, 0.5f, 3.0f});  // carried elsewhere
+    s.t.frames(1);
+    centredOnTheBall();
+
+    // Gone with the shot, and on the computer's turn whatever its ball in hand.
+    s.aimAt({0.0f, 0.5f, 0.0f});
+    s.cue->requestFire();
+    s.t.frames(2);
+    EXPECT_FALSE(ring.enabled()) << "while the ball rolls";
+    s.white()->foul = true;
+    BaseGameManager::playersTurn(1);
+    s.t.frames(1);
+    EXPECT_FALSE(ring.enabled()) << "the computer's turn";
+
+    // A person's turn shows it with the ball in hand only.
+    for (int frames = 0; s.white()->isRolling() && frames < 60 * 60; ++frames) s.t.frames(1);
+    ASSERT_FALSE(s.white()->isRolling());
+    for (bool inHand : {false, true}) {
+        s.white()->foul = inHand;
+        BaseGameManager::playersTurn(0);
+        s.t.frames(1);
+        EXPECT_EQ(ring.enabled(), inHand) << inHand;
+    }
+    BaseGameManager::gameover("Player 1 Wins!");
+    s.t.frames(1);
+    EXPECT_FALSE(ring.enabled()) << "after the game";
+}
+
+}  // namespace
+}  // namespace Baizora::test
