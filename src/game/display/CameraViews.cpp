@@ -101,8 +101,8 @@ CameraPose overviewPose(const ViewBounds& bounds, float fovDeg, float aspect, fl
         const Reach r = reachOf(target, distance);
         return r.seen && r.across <= kOverviewSide && r.low >= kOverviewBottom && r.high <= kOverviewTop;
     };
-    // Seen from farther every corner closes in on the middle of the fitted box, so the nearest
-    // distance that fits is found by halving, for each point looked at along the heading.
+    // Seen from farther every corner closes in on the screen's middle, which lies inside the box, so
+    // the nearest distance that fits is found by halving, for each point looked at along the heading.
     const float reach = glm::length(bounds.tableHalfExtent) * 2.0f;
     constexpr int kSlides = 64;
     const auto targetAt = [&](int i) { return heading * (reach * (static_cast<float>(i) / kSlides - 0.5f)); };
