@@ -47,8 +47,8 @@ void InHandRing::lateUpdate() {
     LineRenderer* line = m_line.get();
     if (!line) return;
     const WhiteBall* ball = m_ball.get();
-    const bool shown = m_personsTurn && !m_over && ball && ball->gameObject().activeInHierarchy() &&
-                       ball->foul && !ball->isRolling();
+    const bool shown =
+        m_personsTurn && !m_over && ball && ball->gameObject().activeInHierarchy() && ball->canPlace();
     if (line->enabled() != shown) line->setEnabled(shown);
     if (!shown) return;
     const glm::vec3 p = ball->transform().position();

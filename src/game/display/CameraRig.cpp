@@ -86,7 +86,12 @@ void CameraRig::onFireBall() {
     if (shotHoldSeconds > 0.0f)
         m_holdLeft = shotHoldSeconds;
     else
-        setView(m_watchView == AIM ? OVERVIEW : m_watchView, autoTransitionSeconds);
+        watchTheTable();
+}
+
+// To the view the computer's turns and rolling balls are watched from; never the aim view.
+void CameraRig::watchTheTable() {
+    setView(m_watchView == AIM ? OVERVIEW : m_watchView, autoTransitionSeconds);
 }
 
 void CameraRig::onWhiteBallHitBall(bool, Ref<PoolBall>) {
@@ -99,7 +104,7 @@ void CameraRig::onBallStop() {
 
 void CameraRig::onGameOver(const std::string&) {
     m_over = true;
-    setView(m_watchView == AIM ? OVERVIEW : m_watchView, autoTransitionSeconds);
+    watchTheTable();
 }
 
 void CameraRig::onButtonPress(const std::string& buttonID) {
@@ -175,7 +180,7 @@ void CameraRig::lateUpdate() {
     if (m_holdLeft > 0.0f) {
         m_holdLeft -= dt;
         if (m_holdLeft > 0.0f) return;
-        setView(m_watchView == AIM ? OVERVIEW : m_watchView, autoTransitionSeconds);
+        watchTheTable();
     }
     // A view that followed the ball in hand would carry it away from the finger: hold still while it
     // is carried, then glide to the ball's new place.

@@ -64,6 +64,7 @@ protected:
 private:
     void measureTable();
     void setView(View v, float seconds);
+    void watchTheTable();
     void glide(float seconds);
     CameraPose poseOf(View v) const;
     bool aiming() const { return m_personsTurn && !m_rolling && !m_over; }

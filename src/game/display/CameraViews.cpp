@@ -97,10 +97,10 @@ CameraPose overviewPose(const ViewBounds& bounds, float fovDeg, float aspect, fl
         }
         return r;
     };
-    const auto fits = [&](glm::vec3 target, float distance) {
-        const Reach r = reachOf(target, distance);
+    const auto inBox = [](const Reach& r) {
         return r.seen && r.across <= kOverviewSide && r.low >= kOverviewBottom && r.high <= kOverviewTop;
     };
+    const auto fits = [&](glm::vec3 target, float distance) { return inBox(reachOf(target, distance)); };
     // Seen from farther every corner closes in on the screen's middle, which lies inside the box, so
     // the nearest distance that fits is found by halving, for each point looked at along the heading.
     const float reach = glm::length(bounds.tableHalfExtent) * 2.0f;
@@ -122,8 +122,8 @@ CameraPose overviewPose(const ViewBounds& bounds, float fovDeg, float aspect, fl
     glm::vec3 bestTarget(0.0f);
     float balance = std::numeric_limits<float>::max();
     for (int i = 0; i <= kSlides; ++i) {
-        if (!fits(targetAt(i), best)) continue;
         const Reach r = reachOf(targetAt(i), best);
+        if (!inBox(r)) continue;
         const float gap = std::abs((kOverviewTop - r.high) - (r.low - kOverviewBottom));
         if (gap < balance) balance = gap, bestTarget = targetAt(i);
     }

@@ -213,7 +213,7 @@ void HumanPlayer::onGui() {
     const GuiRect rect = HudLayout::toGui(screen, HudLayout::rect(screen, {1, 0}, {-200, 6}, {64, 64}));
     // While the cue ball rolls a click does nothing: the button says so by fading.
     const WhiteBall* ball = m_ball.get();
-    const bool rolling = ball && ball->m_state == PoolBall::ROLL;
+    const bool rolling = ball && ball->isRolling();
     if (gui.button(rect, "Fire", fireTexture, rolling) && !rolling)
         if (PoolCue* cue = m_cue.get()) cue->requestFireRPC();
 }

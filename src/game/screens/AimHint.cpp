@@ -42,7 +42,7 @@ void AimHint::onPlayerTurn(int playerIndex) {
     m_personsTurn = HumanPlayer::plays(world(), playerIndex);
     // The turn's cue ball is the one now on the table.
     const Ref<WhiteBall> ball = world().findFirst<WhiteBall>();
-    m_inHand = m_personsTurn && ball && ball->foul;
+    m_inHand = m_personsTurn && ball && ball->canPlace();
     refresh();
 }
 

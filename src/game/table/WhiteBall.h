@@ -41,6 +41,8 @@ public:
     void reset();
     void setPoolCue(Ref<PoolCue> cue);
     bool isRolling() const { return m_state == ROLL; }
+    // Its owner has it in hand and it is still: it may be carried to a new spot.
+    bool canPlace() const { return foul && m_state != ROLL; }
     // Being carried to a new spot by the pointer (ball in hand).
     bool isCarried() const { return m_mouseDown && canPlace(); }
     float getRadius() const;
@@ -57,7 +59,6 @@ protected:
     void onPointerUp(const PointerEvent& e) override;
 
 private:
-    bool canPlace() const { return foul && m_state != ROLL; }
     static glm::vec2 clampedTip(glm::vec2 tip);
     // The unit vector to the right of a horizontal stroke, seen from behind the cue.
     static glm::vec3 rightOf(glm::vec3 along);
