@@ -236,9 +236,23 @@ TEST(CueGuide, ARingOnTheClothMarksTheCueBallWhileAPersonHasItInHand) {
     };
     ASSERT_TRUE(ring.enabled()) << "at the break";
     centredOnTheBall();
-    s.white()->transform().setPosition({-15.0f, 0.5f, 3.0f});  // carried elsewhere
+    // Carried elsewhere with the mouse: the ring and the guide come along.
+    const Camera& camera = *Camera::main(*s.t.engine);
+    const glm::vec3 from = s.white()->transform().position();
+    const glm::vec3 onScreen = camera.worldToScreenPoint(from);
+    s.t->feed().moveMouse({onScreen.x, onScreen.y});
+    s.t->feed().pressMouse(0);
     s.t.frames(1);
+    for (int i = 1; i <= 5; ++i) {
+        s.t->feed().moveMouse({onScreen.x - 30.0f * static_cast<float>(i), onScreen.y});
+        s.t.frames(1);
+    }
+    s.t->feed().releaseMouse(0);
+    s.t.frames(1);
+    const glm::vec3 to = s.white()->transform().position();
+    ASSERT_GT(glm::distance(from, to), 1.0f);
     centredOnTheBall();
+    EXPECT_LT(glm::distance(s.cue->lineRenderer->position(0), to), 1e-3f) << "the guide starts at the ball";
 
     // Gone with the shot, and on the computer's turn whatever its ball in hand.
     s.aimAt({0.0f, 0.5f, 0.0f});

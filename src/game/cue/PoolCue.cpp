@@ -119,7 +119,12 @@ void PoolCue::update() {
 void PoolCue::lateUpdate() {
     if (m_state != ROTATE) return;
     // A player turns the cue ball in an update that may come after this cue's: the guide follows
-    // it in the same frame, as the camera does, and not one frame behind.
+    // it in the same frame, as the camera does, and not one frame behind. So does a cue ball carried
+    // in hand, to where it is put down: nothing else asks for the guide while it is carried.
+    const WhiteBall* ball = m_whiteBall.get();
+    const bool carried = ball && ball->isCarried();
+    if (carried || m_carried) m_requestRotate = true;
+    m_carried = carried;
     if (m_requestRotate) {
         handleRotate();
         m_requestRotate = false;

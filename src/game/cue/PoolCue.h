@@ -101,6 +101,7 @@ protected:
     glm::vec3 m_ghostCentre{0.0f};
     float m_ghostRadius = 0.0f;
     State m_state = ROTATE;
+    bool m_carried = false;  // the cue ball was carried in hand in the last frame
     glm::quat m_initalRot{1, 0, 0, 0};
     glm::vec3 m_initalPos{0.0f};
     float m_powerScalar = 1.0f;
